@@ -67,10 +67,10 @@ bool IsNumericText(std::string_view text)
     std::size_t digits = 0;
     // Integer part: digits, with commas allowed between digits as grouping.
     while (i < n && (IsDigit(text[i]) || (text[i] == ',' && digits > 0))) {
+        if (text[i] == ',' && (i + 1 >= n || !IsDigit(text[i + 1]))) return false;
         if (IsDigit(text[i])) ++digits;
         ++i;
     }
-    if (i > 0 && text[i - 1] == ',') return false;
     if (i < n && text[i] == '.') {
         ++i;
         while (i < n && IsDigit(text[i])) { ++i; ++digits; }

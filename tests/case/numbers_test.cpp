@@ -1,0 +1,134 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <string>
+
+#include "case/numbers.h"
+
+namespace qismora {
+namespace {
+
+struct NumericCase {
+    std::string text;
+    bool numeric;
+    double value;  // read from the left, when numeric
+};
+
+TEST(BoxNumbers, WhatCountsAsANumberAndItsValue)
+{
+    const NumericCase cases[] = {
+        {"", false, 0},
+        {"abc", false, 0},
+        {"-", false, 0},
+        {"+", false, 0},
+        {".", false, 0},
+        {"12abc", false, 0},
+        {"\xD9\xA3", false, 0},  // ARABIC-INDIC DIGIT THREE
+        {"\xDB\xB5", false, 0},  // EXTENDED ARABIC-INDIC DIGIT FIVE
+        {"1,,0", false, 0},
+        {"1e", false, 0},
+        {"0", true, 0},
+        {"-0", true, 0},
+        {"18600", true, 18600},
+        {" 2.5 ", true, 2.5},
+        {"3.5", true, 3.5},
+        {"-100", true, -100},
+        {"+7", true, 7},
+        {".5", true, 0.5},
+        {"1e3", true, 1000},
+        {"1,000", true, 1},  // grouped: counts as a number, read up to the separator
+        {"12,345.5", true, 12},
+    };
+    for (const NumericCase& c : cases) {
+        SCOPED_TRACE("text: '" + c.text + "'");
+        EXPECT_EQ(IsNumericText(c.text), c.numeric);
+        const auto value = BoxValue(c.text);
+        EXPECT_EQ(value.has_value(), c.numeric);
+        if (value) {
+            EXPECT_DOUBLE_EQ(*value, c.value);
+        }
+    }
+}
+
+TEST(BoxNumbers, ValuesTooLargeForADoubleAreAnOverflow)
+{
+    const std::string thousandDigits(1000, '9');
+    for (const std::string& text : {std::string("1e400"), std::string("-1e400"), thousandDigits}) {
+        SCOPED_TRACE(text.substr(0, 20));
+        EXPECT_TRUE(IsNumericText(text));
+        try {
+            ReadValue(text);
+            ADD_FAILURE() << "no failure raised";
+        } catch (const RuntimeFailure& failure) {
+            EXPECT_EQ(failure.Number(), 6);
+            EXPECT_EQ(failure.Description(), "Overflow");
+        }
+    }
+}
+
+TEST(BoxNumbers, RoundingIsHalfToEvenWithOverflowAtTheRangeEnds)
+{
+    EXPECT_EQ(RoundToInt16(2.5), 2);
+    EXPECT_EQ(RoundToInt16(3.5), 4);
+    EXPECT_EQ(RoundToInt16(-2.5), -2);
+    EXPECT_EQ(RoundToInt16(32767.4), 32767);
+    EXPECT_EQ(RoundToInt16(-32768.5), -32768);
+    EXPECT_THROW(RoundToInt16(32767.5), RuntimeFailure);
+    EXPECT_THROW(RoundToInt16(40000), RuntimeFailure);
+    EXPECT_THROW(RoundToInt16(std::numeric_limits<double>::infinity()), RuntimeFailure);
+    EXPECT_EQ(RoundToInt32(2500.5), 2500);
+    EXPECT_EQ(RoundToInt32(2501.5), 2502);
+    EXPECT_EQ(RoundToInt32(2147483647.0), 2147483647);
+    EXPECT_THROW(RoundToInt32(2147483647.5), RuntimeFailure);
+    EXPECT_THROW(RoundToInt32(-2147483649.0), RuntimeFailure);
+}
+
+TEST(CheckedArithmetic, ResultsOutsideTheRangeFailInsteadOfWrapping)
+{
+    EXPECT_EQ(Add16(32000, 767), 32767);
+    EXPECT_THROW(Add16(32000, 768), RuntimeFailure);
+    EXPECT_THROW(Mul16(300, 120), RuntimeFailure);
+    EXPECT_EQ(Mul16(-256, 128), -32768);
+    EXPECT_EQ(Add32(2147483646, 1), 2147483647);
+    EXPECT_THROW(Add32(2147483647, 1), RuntimeFailure);
+    EXPECT_THROW(Sub32(-2147483648LL, 1), RuntimeFailure);
+    EXPECT_THROW(Mul32(65536, 32768), RuntimeFailure);
+    try {
+        Div16(1, 0);
+        ADD_FAILURE() << "no failure raised";
+    } catch (const RuntimeFailure& failure) {
+        EXPECT_EQ(failure.Number(), 11);
+        EXPECT_EQ(failure.Description(), "Division by zero");
+    }
+    EXPECT_THROW(DivideChecked(1.0, 0.0), RuntimeFailure);
+    EXPECT_DOUBLE_EQ(DivideChecked(1.0, 4.0), 0.25);
+}
+
+TEST(NumberFormats, WholeNumbersRoundHalvesAwayFromZero)
+{
+    EXPECT_EQ(FormatWhole(1234.5), "1235");
+    EXPECT_EQ(FormatWhole(2.5), "3");
+    EXPECT_EQ(FormatWhole(0.49), "0");
+    EXPECT_EQ(FormatWhole(-2.5), "-3");
+    EXPECT_EQ(FormatWhole(-5000), "-5000");
+    EXPECT_EQ(FormatWhole(10000), "10000");
+    EXPECT_EQ(FormatWhole(41.6666), "42");
+    EXPECT_EQ(FormatWhole(-0.2), "0");
+}
+
+TEST(NumberFormats, GeneralConversionKeepsFifteenSignificantDigits)
+{
+    EXPECT_EQ(FormatGeneral(10000), "10000");
+    EXPECT_EQ(FormatGeneral(12345.75), "12345.75");
+    EXPECT_EQ(FormatGeneral(18600.5), "18600.5");
+    EXPECT_EQ(FormatGeneral(0), "0");
+    EXPECT_EQ(FormatGeneral(-5000), "-5000");
+    EXPECT_EQ(FormatGeneral(1.0 / 3.0), "0.333333333333333");
+    EXPECT_EQ(FormatGeneral(1e16), "1E+16");
+    EXPECT_EQ(FormatGeneral(0.00001), "1E-5");
+    EXPECT_EQ(FormatCount(-1), "-1");
+}
+
+}  // namespace
+}  // namespace qismora
