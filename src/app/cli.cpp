@@ -141,6 +141,11 @@ int RunCommandLine(int argc, char** argv)
     if (session.InputErrorFlag != 0) return 2;
 
     CreateSaveFullReport(session);
+    if (!session.Reports.FullReportCompleted) {
+        std::fprintf(stderr, "qismora: the full report could not be completed (is the data folder '%s' writable?)\n",
+                     session.DataFolder.string().c_str());
+        return 1;
+    }
     if (wantReport) {
         std::fputs(WithLineFeeds(session.View.Text3).c_str(), stdout);
         std::fputs("\n", stdout);

@@ -8,16 +8,21 @@
 
 namespace qismora {
 
+// One row of the summary table, by input-box index (rows 34-45 are the
+// twelve class-II residuary check boxes).
 struct SummaryRow {
     double SummaryAmount = 0.0;
-    std::string SummaryKind;
-    std::string SummaryFraction;
+    std::string SummaryKind;      // "Sharer " or "Resid (Asaba') "
+    std::string SummaryFraction;  // "(n/d)", "(n/d+)" or empty
 };
 
 struct ReportState {
     std::string ReportHeader;
     std::string SummarizedShares;
     std::array<SummaryRow, FractionColumnSize> SummaryTable{};
+    // True once the last full report has been written, read back and shown;
+    // false when that command ended early.
+    bool FullReportCompleted = false;
 };
 
 }  // namespace qismora

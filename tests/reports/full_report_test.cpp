@@ -1,0 +1,109 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "case/footer.h"
+#include "reports/report_support.h"
+#include "reports/report_test_support.h"
+#include "reports/reports.h"
+#include "support/session_fixture.h"
+
+namespace qismora::testing {
+namespace {
+
+const std::string CRLF = "\r\n";
+
+// A husband and a full sister: each takes one half, nothing is left, and
+// neither 'Aul nor Radd applies.
+void HusbandAndSister(SessionFixture& f)
+{
+    SwitchGender(f.Session, 1);
+    f.Type(1, "1");
+    f.Type(23, "1");
+}
+
+struct FullReportFixture : ::testing::Test {
+    ScratchFolder Data;
+    SessionFixture F;
+    FullReportFixture() { F.Session.DataFolder = Data.Path() / "data"; }
+    std::filesystem::path File() const { return Data.Path() / "data" / "FullReport"; }
+};
+
+std::size_t Occurrences(const std::string& text, const std::string& piece)
+{
+    std::size_t n = 0;
+    for (auto at = text.find(piece); at != std::string::npos; at = text.find(piece, at + 1)) ++n;
+    return n;
+}
+
+TEST_F(FullReportFixture, WritesTheThreeStepsWithOneFooterAndShowsThemReadBack)
+{
+    // The selected report of the same case, footer included.
+    SessionFixture alone;
+    HusbandAndSister(alone);
+    SelectedReport(alone.Session);
+    const std::string selected = alone.Session.View.Text3;
+    ASSERT_TRUE(selected.ends_with(kFixedFooter));
+
+    HusbandAndSister(F);
+    CreateSaveFullReport(F.Session);
+
+    const std::optional<std::string> file = ReadWholeFile(File());
+    ASSERT_TRUE(file.has_value());
+    const std::string expected =
+        "HERE IS THE COMPLETE RESULT OBTAINED FROM THE QISMORA SOFTWARE. THE COMPLETE RESULTS ARE IN THREE STEPS "
+        "AND MUST BE SEEN IN TOTALITY." + CRLF + CRLF +
+        "STEP - 1 (INPUTS & INDIVIDUAL REPORTS):" + CRLF + CRLF + selected.substr(0, selected.size() - 73) + CRLF +
+        "STEP - 2 (RESIDUARIES [ASABA'T]):" + CRLF + CRLF + F.Session.ResiduaryExplanation + CRLF + CRLF +
+        "STEP - 3 (AUL/ RADD):" + CRLF + CRLF + "AUL OR RADD NOT APPLICABLE IN THIS CASE." + CRLF + CRLF +
+        kFixedFooter + CRLF;
+    EXPECT_EQ(*file, expected);
+    EXPECT_EQ(Occurrences(*file, GeneratedByText), 1u);
+    // Every line read back preceded by a line break, none after the last.
+    EXPECT_EQ(F.Session.View.Text3, CRLF + expected.substr(0, expected.size() - 2));
+    EXPECT_EQ(F.Session.Dist.FullReportFlag, 0);
+    EXPECT_TRUE(F.Session.Reports.FullReportCompleted);
+    // Two validations, one of them taken back by the residuary run.
+    EXPECT_EQ(F.Session.ExecutionCount, 1);
+    // Only the report file is left in the data folder.
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(File().parent_path()), {}), 1);
+}
+
+TEST_F(FullReportFixture, ASecondRunReplacesTheFirst)
+{
+    HusbandAndSister(F);
+    F.Type(24, "First Name");
+    CreateSaveFullReport(F.Session);
+    F.Type(24, "Second Name");
+    CreateSaveFullReport(F.Session);
+    const std::string file = ReadWholeFile(File()).value_or("");
+    EXPECT_EQ(Occurrences(file, "FIRST NAME"), 0u);
+    EXPECT_EQ(Occurrences(file, "SECOND NAME"), 1u);
+}
+
+TEST_F(FullReportFixture, RejectedInputEndsBeforeTheFileIsWritten)
+{
+    F.Type(13, "2");
+    CreateSaveFullReport(F.Session);
+    ASSERT_EQ(F.Dialogs.Messages.size(), 1u);  // validation's own message only
+    EXPECT_EQ(F.Session.View.Text3, "");
+    EXPECT_FALSE(std::filesystem::exists(File()));
+    EXPECT_EQ(F.Session.Dist.FullReportFlag, 0);
+    EXPECT_FALSE(F.Session.Reports.FullReportCompleted);
+}
+
+TEST_F(FullReportFixture, DataFolderThatCannotBeMadeEndsWithoutAMessage)
+{
+    HusbandAndSister(F);
+    // A data folder that cannot be made: its parent is a file.
+    std::ofstream(Data.Path() / "blocker") << "x";
+    F.Session.DataFolder = Data.Path() / "blocker" / "data";
+    CreateSaveFullReport(F.Session);
+    EXPECT_TRUE(F.Dialogs.Messages.empty());
+    EXPECT_EQ(F.Session.Dist.FullReportFlag, 0);
+    EXPECT_EQ(F.Session.BatchRunFlag, 0);
+    EXPECT_FALSE(F.Session.Reports.FullReportCompleted);
+}
+
+}  // namespace
+}  // namespace qismora::testing
