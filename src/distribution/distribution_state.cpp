@@ -17,6 +17,8 @@ void DistributionState::ClearWorkingAmounts()
 {
     ResidueAmount = 0.0;
     EachSonAmount = 0.0;
+    ResidueGiven.fill(0.0);
+    ResidueAssigned = false;
 }
 
 }  // namespace qismora

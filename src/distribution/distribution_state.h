@@ -36,6 +36,26 @@ struct UnitTable {
     std::int16_t NonSpouseDenominator = 0;
 };
 
+// The heirs who can take the residue (or a part of it) in the residue
+// distribution. The ultimate father is whichever of father, grandfather and
+// great-grandfather is nearest; the class-II residuary is the one named by
+// ClassTwoLabel.
+enum class ResidueTaker : int {
+    Sons,
+    Daughters,
+    GrandSons,
+    GrandDaughters,
+    GreatGrandSons,
+    GreatGrandDaughters,
+    UltimateFather,
+    FullBrothers,
+    FullSisters,
+    ConsanguineBrothers,
+    ConsanguineSisters,
+    ClassTwo,
+};
+inline constexpr int ResidueTakerCount = 12;
+
 struct DistributionState {
     double TotalSharesAmount = 0.0;
     double NonSpouseSharesAmount = 0.0;
@@ -51,6 +71,14 @@ struct DistributionState {
     std::string AulReportText;
     std::string RaddReportText;
     std::int16_t FullReportFlag = 0;
+
+    // What the last residue distribution gave to each kind of residuary (the
+    // whole kind, not per head), and whether it gave the residue to anyone.
+    std::array<double, ResidueTakerCount> ResidueGiven{};
+    bool ResidueAssigned = false;
+
+    double& GivenTo(ResidueTaker taker) { return ResidueGiven[static_cast<int>(taker)]; }
+    double GivenTo(ResidueTaker taker) const { return ResidueGiven[static_cast<int>(taker)]; }
 
     // What the case reset clears: the residue, the amount of each son and
     // the per-head amounts of the residue distribution.

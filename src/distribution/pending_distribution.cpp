@@ -3,9 +3,6 @@
 #include "distribution/distribution.h"
 
 namespace qismora {
-void FindLCM(DenominatorStore&) {}
-void UnitizeShares(CaseSession&) {}
-void AdjustFractionsForAulRadd(CaseSession&) {}
 void RunResiduaryAnalysis(CaseSession&) {}
 void DecideDistribution(CaseSession&) {}
 void BuildSharerSummary(CaseSession&) {}
