@@ -24,13 +24,26 @@ void DistributeResidue(CaseSession& s);
 void ResolveClassTwoResiduary(CaseSession& s);
 void ShowClassTwoHelp(CaseSession& s);
 
+// What the class-II residuaries say of themselves.
+extern const char* const ClassTwoHelpText;
+// Shown when a share per head in units does not fit 16 bits; the residuary
+// result is then left unwritten.
+extern const char* const UnitOverflowNotice;
+
 // 'Aul and Radd.
 void ApplyAulRadd(CaseSession& s);
 void WriteAulRaddReport(CaseSession& s);
 
+// Shown when the Radd has no sharer other than a spouse to return to.
+extern const char* const NoQuranicSharerMessage;
+
 // What each heir kind finally receives after the residue, 'Aul or Radd, as
-// the command line's "distribution" lists it. Amounts add up to the net
-// estate.
+// the command line's "distribution" lists it: one row per kind counted
+// (named by its HeirCounts field, the grandmothers as "TrueGrandmothers"
+// with their head count), then a residue given to a class-II residuary (by
+// its label), to the distant kindred ("DistantKindred") or to nobody
+// ("Undistributed"). Amounts add up to the net estate. Count and per-head
+// amount are 0 for the rows whose persons are not counted.
 struct DistributionRow {
     std::string Heir;
     int Count = 0;
