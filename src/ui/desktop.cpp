@@ -1,19 +1,35 @@
 #include "ui/desktop.h"
 
 #include <QApplication>
-#include <QLabel>
+#include <QFile>
+#include <QIcon>
+
+#include "case/session.h"
+#include "ui/main_window.h"
+#include "ui/program_paths.h"
+#include "ui/qt_dialogs.h"
 
 namespace qismora::ui {
 
 int RunDesktop(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    QApplication::setOrganizationName("Qismora");
-    QApplication::setApplicationName("Qismora");
-    QLabel window("Qismora Inheritance");
-    window.setWindowTitle("Qismora Inheritance");
-    window.resize(640, 480);
-    window.show();
+    QApplication::setOrganizationName(QStringLiteral("Qismora"));
+    QApplication::setApplicationName(QStringLiteral("Qismora"));
+    QApplication::setApplicationVersion(QStringLiteral(QISMORA_VERSION));
+    LoadMainPictures();
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/main/emblem.svg")));
+
+    // One case session for the whole run of the program.
+    QtDialogs dialogs;
+    CaseSession session(dialogs);
+    const ProgramPaths paths = StandardProgramPaths();
+    session.DataFolder = std::filesystem::path(QFile::encodeName(paths.DataFolder).toStdString());
+    session.ResultsFolder = std::filesystem::path(QFile::encodeName(paths.ResultsFolder).toStdString());
+
+    InhMain main(session, paths);
+    main.StartUp();
+    if (main.Ended()) return 0;
     return app.exec();
 }
 

@@ -1,0 +1,172 @@
+#include "ui/session_log.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <QFile>
+#include <cerrno>
+#include <cmath>
+#include <limits>
+#include <optional>
+
+#include "case/numbers.h"
+
+namespace qismora::ui {
+
+namespace {
+
+constexpr int DateTimeWidth = 25;
+constexpr int EndPosition = 26;  // zero-based start of the end field
+constexpr int LengthWidth = 8;
+
+// A number as the log writes it: one blank before and one after.
+QByteArray LogNumber(std::int64_t value)
+{
+    return ' ' + QByteArray::number(static_cast<qlonglong>(value)) + ' ';
+}
+
+QByteArray LogDateTime(const QDateTime& moment)
+{
+    return SessionDateTimeText(moment).toLatin1().leftJustified(DateTimeWidth, ' ');
+}
+
+// The lines of the log without their line ends; a final piece without a
+// line end counts as a line, an empty one after the last line end does not.
+std::vector<QByteArray> LogLines(const QString& logPath)
+{
+    QFile file(logPath);
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    const QByteArray content = file.readAll();
+    file.close();
+
+    std::vector<QByteArray> lines;
+    qsizetype from = 0;
+    while (from < content.size()) {
+        qsizetype end = content.indexOf('\n', from);
+        if (end < 0) end = content.size();
+        QByteArray line = content.mid(from, end - from);
+        if (line.endsWith('\r')) line.chop(1);
+        lines.push_back(std::move(line));
+        from = end + 1;
+    }
+    return lines;
+}
+
+struct NumberField {
+    std::int16_t Number;
+    QByteArray Rest;
+};
+
+// The session number: leading blanks, then digits (an optional sign) up to
+// the first blank or the end of the line.
+std::optional<NumberField> ReadNumberField(const QByteArray& line)
+{
+    qsizetype begin = 0;
+    while (begin < line.size() && line[begin] == ' ') ++begin;
+    qsizetype end = line.indexOf(' ', begin);
+    if (end < 0) end = line.size();
+    const QByteArray token = line.mid(begin, end - begin);
+
+    bool ok = false;
+    const int value = token.toInt(&ok);
+    if (!ok || value < std::numeric_limits<std::int16_t>::min() || value > std::numeric_limits<std::int16_t>::max())
+        return std::nullopt;
+    return NumberField{static_cast<std::int16_t>(value), line.mid(end)};
+}
+
+}  // namespace
+
+QString SessionDateTimeText(const QDateTime& moment)
+{
+    return moment.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"));
+}
+
+QByteArray SessionLogLine(std::int16_t number, const QDateTime& start, const QDateTime& end, std::int32_t length)
+{
+    return LogNumber(number) + LogDateTime(start) + ' ' + LogDateTime(end) + LogNumber(length) + "\r\n";
+}
+
+bool AppendSessionLine(const QString& logPath, const QByteArray& line)
+{
+    const QByteArray name = QFile::encodeName(logPath);
+    const int fd = ::open(name.constData(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+    if (fd < 0) return false;
+
+    ssize_t written = 0;
+    do {
+        written = ::write(fd, line.constData(), static_cast<size_t>(line.size()));
+    } while (written < 0 && errno == EINTR);
+
+    const bool whole = written == line.size();
+    if (!whole && written > 0) {
+        // Take the torn piece back: it ends where the file now ends.
+        const off_t end = ::lseek(fd, 0, SEEK_END);
+        if (end >= written) (void)::ftruncate(fd, end - written);
+    }
+    const bool closed = ::close(fd) == 0;
+    return whole && closed;
+}
+
+std::int16_t CountSessions(const QString& logPath)
+{
+    std::int16_t last = 0;
+    for (const QByteArray& line : LogLines(logPath)) {
+        const std::optional<NumberField> field = ReadNumberField(line);
+        if (!field) break;
+        last = field->Number;
+    }
+    if (last == std::numeric_limits<std::int16_t>::max()) return last;
+    return static_cast<std::int16_t>(last + 1);
+}
+
+std::vector<LoggedSession> ReadSessionLog(const QString& logPath)
+{
+    std::vector<LoggedSession> sessions;
+    for (const QByteArray& line : LogLines(logPath)) {
+        const std::optional<NumberField> field = ReadNumberField(line);
+        if (!field) break;
+
+        QByteArray rest = field->Rest;
+        qsizetype blanks = 0;
+        while (blanks < rest.size() && rest[blanks] == ' ') ++blanks;
+        rest = rest.mid(blanks);
+
+        bool ok = false;
+        const double seconds = line.right(LengthWidth).trimmed().toDouble(&ok);
+        if (!ok) break;
+        LoggedSession session;
+        try {
+            session.Length = RoundToInt32(seconds);
+        } catch (const RuntimeFailure&) {
+            break;
+        }
+        session.Line = static_cast<int>(sessions.size()) + 1;
+        session.Number = field->Number;
+        session.Start = QString::fromLatin1(rest.left(DateTimeWidth)).trimmed();
+        session.End = QString::fromLatin1(rest.mid(EndPosition, DateTimeWidth)).trimmed();
+        sessions.push_back(session);
+    }
+    return sessions;
+}
+
+QString TotalTime(std::int64_t totalSeconds)
+{
+    // Floor division, so that the parts stay whole and in range.
+    const auto floorDiv = [](std::int64_t a, std::int64_t b) {
+        std::int64_t q = a / b;
+        if ((a % b != 0) && ((a < 0) != (b < 0))) --q;
+        return q;
+    };
+    const auto floorMod = [&](std::int64_t a, std::int64_t b) { return a - floorDiv(a, b) * b; };
+    const auto twoDigits = [](std::int64_t v) { return QStringLiteral("%1").arg(v, 2, 10, QLatin1Char('0')); };
+
+    const std::int64_t days = floorDiv(totalSeconds, 86400);
+    const std::int64_t hours = floorMod(floorDiv(totalSeconds, 3600), 24);
+    const std::int64_t minutes = floorMod(floorDiv(totalSeconds, 60), 60);
+    const std::int64_t seconds = floorMod(totalSeconds, 60);
+    return QStringLiteral("Total duration: ") + QString::number(days) + QStringLiteral("day(s):") + twoDigits(hours) +
+           QStringLiteral("h:") + twoDigits(minutes) + QStringLiteral("m:") + twoDigits(seconds) + QStringLiteral("s (") +
+           QString::number(totalSeconds) + QStringLiteral(" seconds)");
+}
+
+}  // namespace qismora::ui

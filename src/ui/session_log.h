@@ -1,0 +1,56 @@
+// The session log "popuQism.ppl": one line per finished run of the program,
+// oldest first, each ending in CR LF, only ever appended to.
+//
+// A line holds the session number, the start, the end and the length in
+// seconds. Its readers take the number up to the first blank; from the rest
+// of the line, leading blanks removed, the start from its first 25
+// characters and the end from the 25 characters after position 26; and the
+// length from the last 8 characters. The writer pads each date-time to 25
+// characters so that the readers find them there.
+#pragma once
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QString>
+#include <cstdint>
+#include <vector>
+
+namespace qismora::ui {
+
+inline constexpr const char* SessionLogName = "popuQism.ppl";
+
+// The session window lists at most this many sessions.
+inline constexpr int SessionWindowCapacity = 5000;
+
+// A date-time as the log holds it: "dd/MM/yyyy HH:mm:ss".
+QString SessionDateTimeText(const QDateTime& moment);
+
+// One whole log line, CR LF included.
+QByteArray SessionLogLine(std::int16_t number, const QDateTime& start, const QDateTime& end, std::int32_t length);
+
+// Appends the line with a single write to the end of the file, creating it
+// when missing. A line that could not be written whole is taken back, so
+// the log never holds part of a line. True when the line is in the log.
+bool AppendSessionLine(const QString& logPath, const QByteArray& line);
+
+// The number of this session: the last session number read from the log
+// plus one. Reading stops at a missing log or the first line whose number
+// cannot be read; never fails. Stays at 32767 once the numbers reach it.
+std::int16_t CountSessions(const QString& logPath);
+
+struct LoggedSession {
+    int Line = 0;                // position in the log, 1 for the oldest
+    std::int16_t Number = 0;     // the stored session number
+    QString Start;
+    QString End;
+    std::int32_t Length = 0;     // seconds
+};
+
+// Every line of the log up to the first one that cannot be read (number or
+// length), oldest first.
+std::vector<LoggedSession> ReadSessionLog(const QString& logPath);
+
+// "Total duration: 1day(s):02h:03m:04s (93784 seconds)".
+QString TotalTime(std::int64_t totalSeconds);
+
+}  // namespace qismora::ui
