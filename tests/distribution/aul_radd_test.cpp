@@ -51,11 +51,7 @@ TEST_P(DoctrineTest, WritesTheSharesBeforeAndAfterWithTheAdjustedFractions)
     c.counts(f.Heirs());
     f.Session.Rules.UltimateFatherName = f.Heirs().Father > 0 ? "Father" : "Grand Father";
     f.Session.Rules.GrandmotherHeadCount = f.Heirs().MothersMother;
-    f.Shares(c.net, {});
-    for (const auto& s : c.sharers) {
-        f.Session.Shares.SetFraction(s.Group, s.Numerator, s.Denominator);
-        f.Session.Shares.Amount(s.Group) = c.net * s.Numerator / s.Denominator;
-    }
+    f.Shares(c.net, c.sharers);
     f.Distribute();
     ASSERT_EQ(f.Dist().State, c.state);
     ApplyAulRadd(f.Session);
@@ -137,7 +133,6 @@ INSTANTIATE_TEST_SUITE_P(
                          h.Daughters = 2;
                          h.Father = 1;
                          h.Mother = 1;
-                         h.Sons = 0;
                          h.GrandSons = 1;
                      },
                      {{HeirGroup::Wife, 1, 8},

@@ -48,8 +48,7 @@ struct DistributionFixture : SessionFixture {
 
     // The net estate, the sharers of the case and the residuary flags the
     // rules would have set; every other row is 0/1 with amount 0.
-    void Shares(double netEstate, std::initializer_list<Sharer> sharers,
-                std::initializer_list<ResiduaryFlag> flags = {})
+    void Shares(double netEstate, const std::vector<Sharer>& sharers, const std::vector<ResiduaryFlag>& flags = {})
     {
         ResetResults(Session);
         Session.Case.Estate.NetEstate = netEstate;

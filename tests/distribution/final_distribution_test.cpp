@@ -35,12 +35,7 @@ TEST_P(FinalDistributionTest, GivesEveryKindItsFinalAmount)
     c.counts(f.Heirs());
     f.Session.Rules.GrandmotherHeadCount =
         static_cast<std::int16_t>(f.Heirs().MothersMother + f.Heirs().FathersMother);
-    f.Shares(c.net, {});
-    for (const Sharer& s : c.sharers) {
-        f.Session.Shares.SetFraction(s.Group, s.Numerator, s.Denominator);
-        f.Session.Shares.Amount(s.Group) = c.net * s.Numerator / s.Denominator;
-    }
-    for (F flag : c.flags) f.Session.Flags.Set(flag);
+    f.Shares(c.net, c.sharers, c.flags);
     if (f.Session.Flags.IsSet(F::ClassTwoResiduary)) f.Session.Case.ClassTwoResiduaryTicks[5] = 1;
     f.Distribute();
     if (f.Dist().State != AulRaddState::None) ApplyAulRadd(f.Session);

@@ -121,8 +121,7 @@ TEST_P(AdjustFractionsTest, RewritesTheFractionsSoTheyCoverTheEstate)
 {
     const AdjustCase& c = GetParam();
     DistributionFixture f;
-    f.Shares(12000, {});
-    for (const auto& s : c.sharers) f.Session.Shares.SetFraction(s.Group, s.Numerator, s.Denominator);
+    f.Shares(12000, c.sharers);
     UnitizeShares(f.Session);
     for (int run = 0; run < 2; ++run) {  // a second run gives the same fractions
         AdjustFractionsForAulRadd(f.Session);

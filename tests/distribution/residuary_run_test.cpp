@@ -35,14 +35,9 @@ TEST_P(DecisionTest, ChoosesBetweenResiduariesAulAndRadd)
     const DecisionCase& c = GetParam();
     DistributionFixture f;
     c.counts(f.Heirs());
-    f.Shares(c.net, {});
+    f.Shares(c.net, c.sharers, c.flags);
     double total = 0;
-    for (const Sharer& s : c.sharers) {
-        f.Session.Shares.SetFraction(s.Group, s.Numerator, s.Denominator);
-        f.Session.Shares.Amount(s.Group) = c.net * s.Numerator / s.Denominator;
-        total += f.Session.Shares.Amount(s.Group);
-    }
-    for (F flag : c.flags) f.Session.Flags.Set(flag);
+    for (const Sharer& s : c.sharers) total += c.net * s.Numerator / s.Denominator;
     // The consanguine brothers' amount is never part of the fixed shares.
     f.Session.Shares.Amount(HeirGroup::ConsanguineBrothers) = 777;
 

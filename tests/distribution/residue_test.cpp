@@ -41,12 +41,7 @@ void PrintTo(const ResidueCase& c, std::ostream* os) { *os << c.name; }
 void Prepare(DistributionFixture& f, const ResidueCase& c)
 {
     for (const auto& [field, value] : c.counts) f.Heirs().*field = static_cast<std::int16_t>(value);
-    f.Shares(c.net, {});
-    for (const Sharer& s : c.sharers) {
-        f.Session.Shares.SetFraction(s.Group, s.Numerator, s.Denominator);
-        f.Session.Shares.Amount(s.Group) = c.net * s.Numerator / s.Denominator;
-    }
-    for (F flag : c.flags) f.Session.Flags.Set(flag);
+    f.Shares(c.net, c.sharers, c.flags);
     if (f.Heirs().Father > 0) f.Session.Rules.UltimateFatherName = "Father";
     f.Session.EqualSonsSons = static_cast<std::int16_t>(c.equalAndLower.first);
     f.Session.LowerSonsSons = static_cast<std::int16_t>(c.equalAndLower.second);
