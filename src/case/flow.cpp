@@ -87,6 +87,21 @@ void DispatchHeirLabel(CaseSession& s, int slot)
         return;
     }
 
+    // A rule can still fail at run time (a share too large for its 32-bit
+    // rounding): the command then shows the failure instead of ending the program.
+    try {
+        RunRuleOfSlot(s, slot);
+    } catch (const RuntimeFailure& failure) {
+        s.Message(FormatCount(failure.Number()) + "\r\n" + failure.Description(), MessageIcon::None);
+        return;
+    }
+
+    s.View.StatusPanel1 = "Share of " + SlotCaption(slot, s.Gender());
+    s.Message("Current data executed successfully.", MessageIcon::Information);
+}
+
+void RunRuleOfSlot(CaseSession& s, int slot)
+{
     const bool female = s.Gender() == DeceasedGender::Female;
     switch (slot) {
     case 1: RunHeirGroup(s, female ? RuleWrapper::Husband : RuleWrapper::Wife); break;
@@ -105,9 +120,6 @@ void DispatchHeirLabel(CaseSession& s, int slot)
     case 33: RunHeirGroup(s, RuleWrapper::UterineBrothers); break;
     default: break;
     }
-
-    s.View.StatusPanel1 = "Share of " + SlotCaption(slot, s.Gender());
-    s.Message("Current data executed successfully.", MessageIcon::Information);
 }
 
 void SwitchGender(CaseSession& s, int genderIndex)

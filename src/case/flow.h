@@ -36,6 +36,10 @@ void RunAllIndividualRules(CaseSession& s);
 // A double-click on the label of a heir slot.
 void DispatchHeirLabel(CaseSession& s, int slot);
 
+// The rule behind the label of a heir slot, run by its wrapper (or, for the
+// daughters, directly) after the dispatch has validated the case.
+void RunRuleOfSlot(CaseSession& s, int slot);
+
 // The gender list's choice changed (0 Male, 1 Female).
 void SwitchGender(CaseSession& s, int genderIndex);
 

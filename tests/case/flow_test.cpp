@@ -295,3 +295,26 @@ TEST(NewCaseCommand, ClearsHeirsButKeepsEstateNameAndGender)
 
 }  // namespace
 }  // namespace qismora
+
+namespace qismora {
+namespace {
+
+TEST(HeirDispatch, ARuleThatFailsShowsTheFailureInsteadOfSuccess)
+{
+    // The mother beside a husband and the father takes a third of what the
+    // husband leaves; his half of this estate does not fit a 32-bit whole number.
+    testing::SessionFixture f;
+    SwitchGender(f.Session, 1);
+    for (auto [slot, text] : {std::pair{HeirSlot::Spouse, "1"}, {HeirSlot::Father, "1"}, {HeirSlot::Mother, "1"},
+                              {HeirSlot::GrossEstate, "9000000000"}, {HeirSlot::FuneralExpenses, "0"},
+                              {HeirSlot::Debts, "0"}, {HeirSlot::Wills, "0"}})
+        f.Type(slot, text);
+    DispatchHeirLabel(f.Session, HeirSlot::Mother);
+    ASSERT_FALSE(f.Dialogs.Messages.empty());
+    EXPECT_EQ(f.LastMessage(), "6\r\nOverflow");
+    EXPECT_EQ(f.Dialogs.Messages.back().Icon, MessageIcon::None);
+    EXPECT_EQ(f.Session.View.StatusPanel1, "Vazoz's/ Inheritance as per Muslim law");
+}
+
+}  // namespace
+}  // namespace qismora
