@@ -42,7 +42,8 @@ public:
     {
     }
 
-    // Table D: a male descendant is present and a residue is left.
+    // A residue is left and a male descendant is present: the nearest male
+    // line takes it, with the women of its degree where they share.
     std::string MaleLine()
     {
         const ResiduaryFlags& f = s_.Flags;
@@ -89,7 +90,8 @@ public:
         return {};
     }
 
-    // Table A: no residue, or no male descendant.
+    // No residue, or no male descendant: the ultimate father, the son's
+    // daughters with their son's sons, the siblings, or the class-II residuary.
     std::string Others()
     {
         const ResiduaryFlags& f = s_.Flags;
