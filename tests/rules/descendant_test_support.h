@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <initializer_list>
 #include <optional>
 #include <span>
 #include <string>
@@ -115,6 +116,23 @@ inline void ExpectChainRow(int slot, HeirGroup group, void (*rule)(CaseSession&)
     EXPECT_DOUBLE_EQ(shares.Amount(group), row.Amount.value_or(kStale));
     EXPECT_EQ(SetFlags(c.Session.Flags), flags);
     EXPECT_EQ(c.Explanation(group), e);
+}
+
+// A group's rule, run by a click on its label; rows of several groups.
+struct GroupRule {
+    int Slot;
+    HeirGroup Group;
+    void (*Rule)(CaseSession&);
+};
+
+struct GroupRow {
+    GroupRule Who;
+    ChainRow Row;
+};
+
+inline void ExpectRows(std::initializer_list<GroupRow> rows)
+{
+    for (const GroupRow& r : rows) ExpectChainRow(r.Who.Slot, r.Who.Group, r.Who.Rule, r.Row);
 }
 
 // A whole result as the case window shows it after a click on the slot.

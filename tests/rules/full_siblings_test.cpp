@@ -85,24 +85,8 @@ std::string E(const char* label) { return EntryText(kEntries, label); }
 const std::string kResiduaryEnding = "\r\n\tRESIDUARY (ASABA')\r\nTrue";
 const std::string kNil = "Zero.\r\n\r\n\tNIL";
 
-// The brothers' or the sisters' rule, run by a click on its label.
-struct Side {
-    int Slot;
-    HeirGroup Group;
-    void (*Rule)(CaseSession&);
-};
-const Side kBrothers = {FullBrothers, HeirGroup::FullBrothers, FullBrothersRule};
-const Side kSisters = {FullSisters, HeirGroup::FullSisters, FullSistersRule};
-
-struct SideRow {
-    Side Who;
-    ChainRow Row;
-};
-
-void ExpectRows(std::initializer_list<SideRow> rows)
-{
-    for (const SideRow& r : rows) ExpectChainRow(r.Who.Slot, r.Who.Group, r.Who.Rule, r.Row);
-}
+const GroupRule kBrothers = {FullBrothers, HeirGroup::FullBrothers, FullBrothersRule};
+const GroupRule kSisters = {FullSisters, HeirGroup::FullSisters, FullSistersRule};
 
 TEST(FullSiblings, CatalogueHoldsTheirTexts) { ExpectCatalogueHolds(kEntries); }
 
