@@ -50,8 +50,7 @@ public:
         const std::string& head = d_.ResidueReportHead;
         if (f.IsSet(ResiduaryFlag::DaughterWithSon)) {
             const TwoToOne p = Pair("SONS (", h_.Sons, h_.Sons, ResidueTaker::Sons, "DAUGHTERS (", h_.Daughters,
-                                    ResidueTaker::Daughters);
-            d_.EachSonAmount = p.MaleEach;
+                                    ResidueTaker::Daughters, true);
             return head + p.MaleLine + CRLF + p.FemaleLine + CRLF + CRLF;
         }
         if (h_.Sons >= 1) {
@@ -60,15 +59,13 @@ public:
         }
         if (f.IsSet(ResiduaryFlag::SonsDaughterWithEqualSonsSon) || f.IsSet(ResiduaryFlag::SonsDaughterWithLowerSonsSon)) {
             const TwoToOne p = Pair("Son's son(", h_.GrandSons, s_.EqualSonsSons, ResidueTaker::GrandSons,
-                                    "Son's Daughter (", h_.GrandDaughters, ResidueTaker::GrandDaughters);
-            d_.EachSonAmount = p.MaleEach;
+                                    "Son's Daughter (", h_.GrandDaughters, ResidueTaker::GrandDaughters, true);
             return head + p.MaleLine + CRLF + p.FemaleLine + CRLF + CRLF;
         }
         if (f.IsSet(ResiduaryFlag::SonsSonsSonWithSonsDaughter)) {
             const TwoToOne p = Pair("Son's Son's son(", h_.GreatGrandSons, s_.LowerSonsSons,
                                     ResidueTaker::GreatGrandSons, "Son's Daughter (", h_.GrandDaughters,
-                                    ResidueTaker::GrandDaughters);
-            d_.EachSonAmount = p.MaleEach;
+                                    ResidueTaker::GrandDaughters, true);
             return head + p.FemaleLine + CRLF + p.MaleLine + CRLF + CRLF;
         }
         if (h_.GrandSons >= 1) {
@@ -78,8 +75,7 @@ public:
         if (f.IsSet(ResiduaryFlag::SonsSonsDaughterWithEqualSonsSon)) {
             const TwoToOne p = Pair("Son's son's son(", h_.GreatGrandSons, h_.GreatGrandSons,
                                     ResidueTaker::GreatGrandSons, "Son_son daughter(", h_.GreatGrandDaughters,
-                                    ResidueTaker::GreatGrandDaughters);
-            d_.EachSonAmount = p.MaleEach;
+                                    ResidueTaker::GreatGrandDaughters, true);
             return head + p.MaleLine + CRLF + p.FemaleLine + CRLF;
         }
         if (!f.IsSet(ResiduaryFlag::SonsSonsDaughterWithSonsDaughter) && h_.GreatGrandSons > 0) {
@@ -172,9 +168,10 @@ private:
     }
 
     // The residue shared 2:1 between `males` men (shown as `maleShown`) and
-    // `females` women: N = 2 x males + females.
+    // `females` women: N = 2 x males + females. A man of the male line has
+    // his amount kept as the amount of each son.
     TwoToOne Pair(const char* maleLabel, std::int16_t maleShown, std::int16_t males, ResidueTaker maleTaker,
-                  const char* femaleLabel, std::int16_t females, ResidueTaker femaleTaker)
+                  const char* femaleLabel, std::int16_t females, ResidueTaker femaleTaker, bool maleLine = false)
     {
         const std::int16_t n = Add16(Mul16(2, males), females);
         TwoToOne p;
@@ -182,6 +179,7 @@ private:
         const double femaleEach = DivideChecked(r_, n);
         Give(maleTaker, males * p.MaleEach);
         Give(femaleTaker, females * femaleEach);
+        if (maleLine) d_.EachSonAmount = p.MaleEach;
         const std::int16_t perHeadBase = Mul16(n, bu_);
         p.MaleLine = Line(maleLabel, maleShown, p.MaleEach, Mul16(2, ru_), perHeadBase);
         p.FemaleLine = Line(femaleLabel, females, femaleEach, ru_, perHeadBase);
