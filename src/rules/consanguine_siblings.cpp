@@ -22,13 +22,10 @@ void AddConsanguineSiblingEntries(ExplanationCatalogue& catalogue)
 {
     const std::string opening = std::string(LeftTheFollowing) + CRLF + CRLF;
     const std::string noMaleLine = NoMaleLineOpening;
-    const std::string noDescendants = std::string(NoDescendantsOpening) + "Father, Father's Father, Father's "
-                                                                          "Father's Father, ";
+    const std::string noDescendants = NoDescendantsOrAscendants;
     const std::string noSonsOrAscendants =
         "In the case under examination, the deceased has NOT left son, son's son, son's son's son, Father, Father's "
         "Father, Father's Father's Father";
-    const std::string residuaryByPresence =
-        "So, the share of Consanguine Sister in the net estate wealth as a Residuary (Asaba') will be:"s + CRLF;
     const std::string brotherAsResiduary =
         "The share of Consanguine Brother in the net estate wealth will be as Residuary (Asaba')."s + CRLF;
 
@@ -46,10 +43,7 @@ void AddConsanguineSiblingEntries(ExplanationCatalogue& catalogue)
                             CRLF + CRLF +
                             "The share of Consanguine Sister in the net estate wealth will be one sixth (1/6) i.e." +
                             CRLF);
-    catalogue.Add("C4",
-                  "In the case under examination, the deceased has NOT left any Consanguine Sister. So, the share of "
-                  "Consanguine Sister in the net estate wealth will be Zero."s +
-                      CRLF);
+    catalogue.Add("C4", NotLeftAny("Consanguine Sister", "Consanguine Sister"));
     catalogue.Add("C5", noMaleLine +
                             ", daughter(s)/ descending Daughters, FULL Brother or Sister BUT has left a Consanguine "
                             "Brother:" +
@@ -57,7 +51,7 @@ void AddConsanguineSiblingEntries(ExplanationCatalogue& catalogue)
     catalogue.Add("C6", CRLF +
                             "In presence of Consanguine Brother, the Consanguine Sister will succeed as a Residuary "
                             "(Asaba') with the Consanguine Brother."s +
-                            CRLF + CRLF + residuaryByPresence);
+                            CRLF + CRLF + ShareAsResiduary("Consanguine Sister"));
     catalogue.Add("C7", noMaleLine +
                             ", daughter(s)/ descending Daughters, FULL Brother or Sister or Consanguine Brother:" +
                             CRLF);
@@ -82,18 +76,13 @@ void AddConsanguineSiblingEntries(ExplanationCatalogue& catalogue)
 
     // The consanguine brothers.
     catalogue.Add("K0", opening);
-    catalogue.Add("K1", CRLF + "In presence of ANY one of above the Consanguine Brother can not succeed."s + CRLF +
-                            CRLF + "So, the share of Consanguine Brother in the net estate wealth will be Zero." +
-                            CRLF);
+    catalogue.Add("K1", CannotSucceed("Consanguine Brother", "Consanguine Brother"));
     catalogue.Add("K2", noDescendants + "Full brother EXCEPT Consanguine sister(s)." + CRLF);
     catalogue.Add("K3", CRLF +
                             "In absence of ALL above BUT with the Consanguine Sister, the Consanguine Brother will "
                             "succeed as a Residuary (Asaba') with Consanguine Sister(s)."s +
                             CRLF + CRLF + brotherAsResiduary);
-    catalogue.Add("K4",
-                  "In the case under examination, the deceased has NOT left any Consanguine Brother. So, the share "
-                  "of Consanguine Brother in the net estate wealth will be Zero."s +
-                      CRLF);
+    catalogue.Add("K4", NotLeftAny("Consanguine Brother", "Consanguine Brother"));
     catalogue.Add("K5", noDescendants + "Consanguine sister." + CRLF);
     catalogue.Add("K6", CRLF + "In absence of ALL above, the Consanguine Brother will succeed as Residuary (Asaba')."s +
                             CRLF + CRLF + brotherAsResiduary);

@@ -21,51 +21,38 @@ void AddFullSiblingEntries(ExplanationCatalogue& catalogue)
 
     // The full brothers.
     catalogue.Add("B0", opening);
-    catalogue.Add("B1", CRLF + "In presence of ANY one of above the FULL Brother can not succeed."s + CRLF + CRLF +
-                            "So, the share of Full Brother in the net estate wealth will be Zero." + CRLF);
+    catalogue.Add("B1", CannotSucceed("FULL Brother", "Full Brother"));
     catalogue.Add("B2", noMaleLine + " BUT has the following:" + CRLF);
     catalogue.Add("B3",
                   "In presence of ANY one of above, the daughters/ descending daughters will take their share first "
                   "and the FULL Brother (with Full Sister, if alive) will succeed as Residuary (Asaba')."s +
-                      CRLF + CRLF +
-                      "So, the share of Full Brother in the net estate wealth as a Residuary (Asaba') will be:" + CRLF);
-    catalogue.Add("B4",
-                  "In the case under examination, the deceased has NOT left any FULL Brother. So, the share of Full "
-                  "Brother in the net estate wealth will be Zero."s +
-                      CRLF);
-    catalogue.Add("B5", noMaleLine + ", Daughters/ descending Daughters BUT has left FULL Brother(s) and FULL Sister(s):" +
+                      CRLF + CRLF + ShareAsResiduary("Full Brother"));
+    catalogue.Add("B4", NotLeftAny("FULL Brother", "Full Brother"));
+    catalogue.Add("B5", noMaleLine +
+                            ", Daughters/ descending Daughters BUT has left FULL Brother(s) and FULL Sister(s):" +
                             CRLF);
     catalogue.Add("B6",
                   CRLF + "Under the above condition the FULL Brother will succeed as a Residuary (Asaba') with the "
                          "Full Sister."s +
-                      CRLF + CRLF +
-                      "So, the share of Full Brother in the net estate wealth as a Residuary (Asaba') will be:" + CRLF);
+                      CRLF + CRLF + ShareAsResiduary("Full Brother"));
     catalogue.Add("B7", noMaleLine + ", Daughters/ descending Daughters and FULL Sister(s):" + CRLF);
     catalogue.Add("B8", CRLF + "In absence of ALL of above, the FULL Brother will succeed as a Residuary (Asaba')."s +
-                            CRLF + CRLF +
-                            "So, the share of Full Brother in the net estate wealth as a Residuary (Asaba') will be:" +
-                            CRLF);
+                            CRLF + CRLF + ShareAsResiduary("Full Brother"));
 
     // The full sisters.
     catalogue.Add("S0", opening);
-    catalogue.Add("S1", CRLF + "In presence of ANY one of above the FULL Sister can not succeed."s + CRLF + CRLF +
-                            "So, the share of Full Sister in the net estate wealth will be Zero." + CRLF);
+    catalogue.Add("S1", CannotSucceed("FULL Sister", "Full Sister"));
     catalogue.Add("S2", noMaleLine + " BUT has the following:" + CRLF);
     catalogue.Add("S3",
                   CRLF + "In presence of ANY one of above, the FULL Sister will succeed as a Residuary (Asaba') with "
                          "Full Brother. Daughter(s)/ descending daughter(s) will take their share."s +
-                      CRLF + CRLF +
-                      "So, the share of Full Sister in the net estate wealth as a Residuary (Asaba') will be:" + CRLF);
-    catalogue.Add("S4",
-                  "In the case under examination, the deceased has NOT left any FULL Sister. So, the share of Full "
-                  "Sister in the net estate wealth will be Zero."s +
-                      CRLF);
+                      CRLF + CRLF + ShareAsResiduary("Full Sister"));
+    catalogue.Add("S4", NotLeftAny("FULL Sister", "Full Sister"));
     catalogue.Add("S5", noMaleLine + ", Daughters, descending Daughters BUT has left FULL Brother(s):" + CRLF);
     catalogue.Add("S6",
                   CRLF + "Under the above condition and in presence of Full Brother, the FULL Sister will succeed as "
                          "a Residuary (Asaba') with the Full Brother."s +
-                      CRLF + CRLF +
-                      "So, the share of Full Sister in the net estate wealth as a Residuary (Asaba') will be:" + CRLF);
+                      CRLF + CRLF + ShareAsResiduary("Full Sister"));
     catalogue.Add("S7", noMaleLine + ", Daughters, descending Daughters and FULL Brother(s)." + CRLF);
     catalogue.Add("S8", CRLF + "In absence of ALL of above, the FULL Sister will succeed as a SHARER."s + CRLF + CRLF +
                             "If number of Full Sisters is one she will get one half (1/2) and if more than one then "
@@ -75,8 +62,7 @@ void AddFullSiblingEntries(ExplanationCatalogue& catalogue)
     catalogue.Add("S10",
                   CRLF + "Under the above conditions, daughter(s)/ descending daughter(s) will take their shares and "
                          "the FULL Sister will succeed as a Residuary (Asaba')."s +
-                      CRLF + CRLF +
-                      "So, the share of Full Sister in the net estate wealth as a Residuary (Asaba') will be:" + CRLF);
+                      CRLF + CRLF + ShareAsResiduary("Full Sister"));
 }
 
 namespace {

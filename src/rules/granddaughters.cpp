@@ -216,8 +216,9 @@ ShareOutcome DecideSonsDaughters(CaseSession& s)
 // The son's son's daughters' share and what each of them receives.
 std::string EachGreatGranddaughter(const HeirCounts& h, double amount, const char* each)
 {
-    return std::string(CRLF) + CRLF + "Number of Son's son's daughter being " + count(h.GreatGrandDaughters) + ", Share of " +
-           each + " Son's son's daughter will be:" + CRLF + CRLF + TAB + money(amount / h.GreatGrandDaughters);
+    return std::string(CRLF) + CRLF + "Number of Son's son's daughter being " + count(h.GreatGrandDaughters) +
+           ", Share of " + each + " Son's son's daughter will be:" + CRLF + CRLF + TAB +
+           money(amount / h.GreatGrandDaughters);
 }
 
 // The son's son's daughters inherit with their equal, the son's son's son.

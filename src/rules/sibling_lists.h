@@ -16,9 +16,30 @@ inline constexpr const char* LeftTheFollowing =
 inline constexpr const char* NoMaleLineOpening =
     "In the case under examination, the deceased has left NO Son, Son' son, Son's Son's Son, Father, Grand Father "
     "or Great Grand Father";
-inline constexpr const char* NoDescendantsOpening =
+inline constexpr const char* NoDescendantsOrAscendants =
     "In the case under examination, the deceased has NOT left son, daughter, son's son, son's daughter, son's son's "
-    "son, son's son's daughter, ";
+    "son, son's son's daughter, Father, Father's Father, Father's Father's Father, ";
+
+// The absent group's sentence: "... NOT left any FULL Brother. So, the share
+// of Full Brother ...", the group named as the text names it both times.
+inline std::string NotLeftAny(const std::string& named, const std::string& group)
+{
+    return "In the case under examination, the deceased has NOT left any " + named + ". So, the share of " + group +
+           " in the net estate wealth will be Zero." + CRLF;
+}
+
+// The excluded group's closing sentences, after the list of who excludes it.
+inline std::string CannotSucceed(const std::string& named, const std::string& group)
+{
+    return std::string(CRLF) + "In presence of ANY one of above the " + named + " can not succeed." + CRLF + CRLF +
+           "So, the share of " + group + " in the net estate wealth will be Zero." + CRLF;
+}
+
+// The closing sentence of a residuary sibling's case text.
+inline std::string ShareAsResiduary(const std::string& group)
+{
+    return "So, the share of " + group + " in the net estate wealth as a Residuary (Asaba') will be:" + CRLF;
+}
 
 // A son, son's son or son's son's son, or a father, father's father or
 // father's father's father: each of them shuts out full and consanguine

@@ -19,25 +19,20 @@ using namespace std::string_literals;
 void AddUterineSiblingEntries(ExplanationCatalogue& catalogue)
 {
     const std::string opening = std::string(LeftTheFollowing) + CRLF + CRLF;
-    const std::string noDescendants = std::string(NoDescendantsOpening) + "Father, Father's Father, Father's "
-                                                                          "Father's Father, ";
+    const std::string noDescendants = NoDescendantsOrAscendants;
+    // Several uterine siblings: one third between them.
+    const auto collectiveThird = [](const std::string& own, const std::string& other) {
+        return std::string(CRLF) + "In absence of ALL above BUT with Uterine " + other + "(s) the Uterine " + own +
+               " succeeds as a sharer." + CRLF + CRLF + "The collective share of Uterine " + own + " with Uterine " +
+               other + " in the net estate wealth will be one third (1/3) i.e." + CRLF;
+    };
 
     // The uterine sisters.
     catalogue.Add("U0", opening);
-    catalogue.Add("U1", CRLF + "In presence of ANY one of above the Uterine Sister can not succeed."s + CRLF + CRLF +
-                            "So, the share of Uterine Sister in the net estate wealth will be Zero." + CRLF);
+    catalogue.Add("U1", CannotSucceed("Uterine Sister", "Uterine Sister"));
     catalogue.Add("U2", noDescendants + "Full brother EXCEPT UTERINE Brother(s)." + CRLF);
-    catalogue.Add("U3", CRLF +
-                            "In absence of ALL above BUT with Uterine Brother(s) the Uterine Sister succeeds as a "
-                            "sharer."s +
-                            CRLF + CRLF +
-                            "The collective share of Uterine Sister with Uterine Brother in the net estate wealth "
-                            "will be one third (1/3) i.e." +
-                            CRLF);
-    catalogue.Add("U4",
-                  "In the case under examination, the deceased has NOT left any Uterine Sister. So, the share of "
-                  "Uterine Sister in the net estate wealth will be Zero."s +
-                      CRLF);
+    catalogue.Add("U3", collectiveThird("Sister", "Brother"));
+    catalogue.Add("U4", NotLeftAny("Uterine Sister", "Uterine Sister"));
     catalogue.Add("U5", noDescendants + "Uterine Brother(s)." + CRLF);
     catalogue.Add("U6", CRLF + "In absence of ALL of the above, the Uterine Sister will succeed as a SHARER."s + CRLF +
                             "Under the above situation, since number of Uterine Sisters is only ONE, her share in "
@@ -45,20 +40,10 @@ void AddUterineSiblingEntries(ExplanationCatalogue& catalogue)
 
     // The uterine brothers.
     catalogue.Add("V0", opening);
-    catalogue.Add("V1", CRLF + "In presence of ANY one of above the Uterine Brother can not succeed."s + CRLF + CRLF +
-                            "So, the share of Uterine Brother in the net estate wealth will be Zero." + CRLF);
+    catalogue.Add("V1", CannotSucceed("Uterine Brother", "Uterine Brother"));
     catalogue.Add("V2", noDescendants + "Full brother EXCEPT UTERINE Sister(s)." + CRLF);
-    catalogue.Add("V3", CRLF +
-                            "In absence of ALL above BUT with Uterine Sister(s) the Uterine Brother succeeds as a "
-                            "sharer."s +
-                            CRLF + CRLF +
-                            "The collective share of Uterine Brother with Uterine Sister in the net estate wealth "
-                            "will be one third (1/3) i.e." +
-                            CRLF);
-    catalogue.Add("V4",
-                  "In the case under examination, the deceased has NOT left any Uterine Brother. So, the share of "
-                  "Uterine Brother in the net estate wealth will be Zero."s +
-                      CRLF);
+    catalogue.Add("V3", collectiveThird("Brother", "Sister"));
+    catalogue.Add("V4", NotLeftAny("Uterine Brother", "Uterine Brother"));
     catalogue.Add("V7", noDescendants + "Uterine Sister(s)." + CRLF);
     catalogue.Add("V8", CRLF + "In absence of ALL of above, the Uterine Brother will succeed as SHARER."s + CRLF +
                             "Under the above situation, Uterine Brother's share in the net estate wealth will be one "

@@ -109,7 +109,7 @@ TEST(ConsanguineSiblings, Absent)
 
 TEST(ConsanguineSiblings, Excluded)
 {
-    for (int male : {Sons, GrandSons, GreatGrandSons, Father, GrandFather, GreatGrandFather}) {
+    for (int male : kMaleLineSlots) {
         SCOPED_TRACE("slot " + std::to_string(male));
         const std::vector<HeirCount> heirs = {{ConsanguineSisters, 1}, {ConsanguineBrothers, 1}, {male, 1}};
         ExpectRows({

@@ -44,6 +44,11 @@ struct TypedCase : SessionFixture {
     const std::string& ShareLabel() const { return Session.View.Label3; }
 };
 
+// The boxes of the male line: sons, son's sons, son's son's sons, father,
+// father's father and father's father's father.
+inline constexpr int kMaleLineSlots[] = {HeirSlot::Sons,   HeirSlot::GrandSons,   HeirSlot::GreatGrandSons,
+                                         HeirSlot::Father, HeirSlot::GrandFather, HeirSlot::GreatGrandFather};
+
 // The indices of the residuary flags that are set.
 inline std::vector<int> SetFlags(const ResiduaryFlags& flags)
 {

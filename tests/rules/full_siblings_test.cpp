@@ -100,7 +100,7 @@ TEST(FullSiblings, Absent)
 
 TEST(FullSiblings, ExcludedByTheMaleLine)
 {
-    for (int male : {Sons, GrandSons, GreatGrandSons, Father, GrandFather, GreatGrandFather}) {
+    for (int male : kMaleLineSlots) {
         SCOPED_TRACE("slot " + std::to_string(male));
         const std::vector<HeirCount> heirs = {{FullBrothers, 1}, {FullSisters, 2}, {Daughters, 1}, {male, 1}};
         ExpectRows({
