@@ -97,14 +97,17 @@ public:
         const std::int16_t cb = h_.ConsanguineBrothers, cs = h_.ConsanguineSisters;
         const bool noDaughters = dg == 0 && sd == 0 && ssd == 0;
 
+        // The fixed shares already exceed the estate: 'Aul reduces them and
+        // the residuaries take nothing, so no (negative) residue is divided
+        // among them; the father's sixth-and-residue text is left out whole.
+        if (d_.State == AulRaddState::AulWithResiduaries)
+            return f.IsSet(ResiduaryFlag::UltimateFatherWithSixth) ? std::string() : head;
+
         if (f.IsSet(ResiduaryFlag::UltimateFather)) {
             Give(ResidueTaker::UltimateFather, r_);
             return head + FatherCounts() + money(r_) + Unit(ru_, bu_) + CRLF + CRLF;
         }
-        if (f.IsSet(ResiduaryFlag::UltimateFatherWithSixth)) {
-            if (d_.State == AulRaddState::AulWithResiduaries) return {};
-            return FatherSixthAndResidue();
-        }
+        if (f.IsSet(ResiduaryFlag::UltimateFatherWithSixth)) return FatherSixthAndResidue();
         if (f.IsSet(ResiduaryFlag::SonsDaughterWithLowerSonsSon) && sd > 0) {
             if (s_.EqualSonsSons >= 1) return SonsDaughterWith("Equal Son's Son (", s_.EqualSonsSons, ResidueTaker::GrandSons);
             if (s_.LowerSonsSons >= 1)

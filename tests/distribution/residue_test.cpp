@@ -230,18 +230,35 @@ TEST(Residue, TheNearestTickedClassTwoResiduaryTakesTheWholeResidue)
                   " = 0 (1/1) (For all)\r\n");
 }
 
-TEST(Residue, UnderAulWithResiduariesTheFatherGetsNoResidueText)
+TEST(Residue, UnderAulWithResiduariesNoResiduaryIsGivenANegativeResidue)
 {
-    DistributionFixture f;
-    f.Heirs().Husband = 1;
-    f.Heirs().Daughters = 2;
-    f.Heirs().Father = 1;
-    f.Shares(12000, {{HeirGroup::Husband, 1, 4}, {HeirGroup::Daughters, 2, 3}, {HeirGroup::Father, 1, 6}},
-             {F::UltimateFatherWithSixth});
-    f.Distribute();
-    EXPECT_EQ(f.Dist().State, AulRaddState::AulWithResiduaries);
-    EXPECT_EQ(f.Session.ResiduaryExplanation, "");
-    EXPECT_EQ(f.Session.View.Text3, "\r\n\r\n" + kFooter);
+    {
+        DistributionFixture f;
+        f.Heirs().Husband = 1;
+        f.Heirs().Daughters = 2;
+        f.Heirs().Father = 1;
+        f.Shares(12000, {{HeirGroup::Husband, 1, 4}, {HeirGroup::Daughters, 2, 3}, {HeirGroup::Father, 1, 6}},
+                 {F::UltimateFatherWithSixth});
+        f.Distribute();
+        EXPECT_EQ(f.Dist().State, AulRaddState::AulWithResiduaries);
+        EXPECT_EQ(f.Session.ResiduaryExplanation, "");
+        EXPECT_EQ(f.Session.View.Text3, "\r\n\r\n" + kFooter);
+    }
+    {
+        // Husband, two daughters and the mother take 13/12; the full brother is left nothing.
+        DistributionFixture f;
+        f.Heirs().Husband = 1;
+        f.Heirs().Daughters = 2;
+        f.Heirs().Mother = 1;
+        f.Heirs().FullBrothers = 1;
+        f.Shares(13000, {{HeirGroup::Husband, 1, 4}, {HeirGroup::Daughters, 2, 3}, {HeirGroup::Mother, 1, 6}},
+                 {F::FullSiblingsWithDaughters});
+        f.Distribute();
+        EXPECT_EQ(f.Dist().State, AulRaddState::AulWithResiduaries);
+        // The head with the sharers and the deficit, and no residuary line.
+        EXPECT_EQ(f.Session.ResiduaryExplanation, f.Dist().ResidueReportHead);
+        EXPECT_EQ(f.Session.ResiduaryExplanation.find("Full Brother"), std::string::npos);
+    }
 }
 
 TEST(Residue, AUnitValueBeyondSixteenBitsStopsWithoutAPartialResult)
