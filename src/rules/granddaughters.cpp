@@ -178,13 +178,11 @@ ShareOutcome DecideSonsDaughters(CaseSession& s)
             s.Flags.Set(ResiduaryFlag::SonsDaughterWithEqualSonsSon);
             return ResiduaryShare(c.Get("SD7") + CRLF + "Res(15)");
         }
-        if (h.GreatGrandSons == 0) {
-            // One daughter takes one half; the son's daughters complete two thirds.
-            const double amount = s.NetEstate() / 6;
-            return FixedShare(c.Get("SD1") + CRLF + TAB + money(amount) + frac(1, 6), 1, 6, amount);
-        }
-        s.Flags.Set(ResiduaryFlag::SonsSonsSonWithSonsDaughter);
-        return ResiduaryShare(c.Get("SD6") + CRLF + "Res(18)");
+        // One daughter takes one half; the son's daughters complete two
+        // thirds. A lower son's son does not take them with him: they have
+        // their sixth, and he takes what is left after it.
+        const double amount = s.NetEstate() / 6;
+        return FixedShare(c.Get("SD1") + CRLF + TAB + money(amount) + frac(1, 6), 1, 6, amount);
     }
 
     // No daughter.
@@ -192,15 +190,11 @@ ShareOutcome DecideSonsDaughters(CaseSession& s)
         s.Flags.Set(ResiduaryFlag::SonsDaughterWithLowerSonsSon);
         return ResiduaryShare(c.Get("SD7"));
     }
-    if (h.GreatGrandSons > 0) {
-        if (h.GreatGrandDaughters == 0) {
-            s.Flags.Set(ResiduaryFlag::SonsSonsSonWithSonsDaughter);
-            return ResiduaryShare(c.Get("SD6") + CRLF);
-        }
-        // The son's daughters keep their fixed share below; the son's son's
-        // daughters inherit with the son's son's son.
+    // Without daughters the son's daughters keep their fixed half or two
+    // thirds beside a lower son's son, who takes what is left; a son's son's
+    // daughter inherits with him as his equal.
+    if (h.GreatGrandSons > 0 && h.GreatGrandDaughters > 0)
         s.Flags.Set(ResiduaryFlag::SonsSonsDaughterWithEqualSonsSon);
-    }
     if (h.GrandDaughters == 1) {
         const double amount = s.NetEstate() / 2;
         return FixedShare(c.Get("SD3") + CRLF + TAB + money(amount) + frac(1, 2), 1, 2, amount);

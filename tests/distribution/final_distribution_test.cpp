@@ -170,3 +170,45 @@ TEST(FinalDistributionProperty, AmountsAddUpToTheNetEstate)
 
 }  // namespace
 }  // namespace qismora
+
+namespace qismora {
+namespace {
+
+// A son's daughter keeps her fixed share beside a lower son's son (a son's
+// son's son), who takes only what is left: he draws her into the residue only
+// when two or more daughters have shut her out.
+TEST(FinalDistributionWholeCases, SonsDaughterBesideALowerSonsSon)
+{
+    using namespace HeirSlot;
+    const struct {
+        const char* name;
+        std::initializer_list<testing::TypedCount> counts;
+        std::vector<DistributionRow> rows;
+    } cases[] = {
+        {"alone with him: her half", {{GrandDaughters, 1}, {GreatGrandSons, 1}},
+         {{"GrandDaughters", 1, 1500, 1500}, {"GreatGrandSons", 1, 1500, 1500}}},
+        {"two with him: their two thirds", {{GrandDaughters, 2}, {GreatGrandSons, 1}},
+         {{"GrandDaughters", 2, 1000, 2000}, {"GreatGrandSons", 1, 1000, 1000}}},
+        {"beside one daughter: her sixth", {{Daughters, 1}, {GrandDaughters, 1}, {GreatGrandSons, 1}},
+         {{"Daughters", 1, 1500, 1500}, {"GrandDaughters", 1, 500, 500}, {"GreatGrandSons", 1, 1000, 1000}}},
+        {"beside two daughters: residuary with him", {{Daughters, 2}, {GrandDaughters, 1}, {GreatGrandSons, 1}},
+         {{"Daughters", 2, 1000, 2000}, {"GrandDaughters", 1, 1000.0 / 3, 1000.0 / 3},
+          {"GreatGrandSons", 1, 2000.0 / 3, 2000.0 / 3}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        testing::CaseRunFixture f;
+        f.Describe(0, "3000", c.counts);
+        f.Run();
+        const std::vector<DistributionRow> rows = FinalDistribution(f.Session);
+        ASSERT_EQ(rows.size(), c.rows.size());
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            EXPECT_EQ(rows[i].Heir, c.rows[i].Heir);
+            EXPECT_EQ(rows[i].Count, c.rows[i].Count);
+            EXPECT_NEAR(rows[i].Amount, c.rows[i].Amount, 1e-6);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace qismora
