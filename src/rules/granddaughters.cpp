@@ -151,6 +151,16 @@ void AddGranddaughterEntries(ExplanationCatalogue& catalogue)
                       CRLF + CRLF +
                       "Thus, son's son's daughter will receive as Residuary (Asaba') with Son's son's son." + CRLF +
                       CRLF + kResiduaryLine);
+    // Two or more son's daughters take their two thirds; their brother's
+    // daughters are not shut out while a son's son's son takes them with him.
+    catalogue.Add("SSD11",
+                  "In the case under examination, the deceased has NOT left any son, daughter or son's son. But has "
+                  "left two or more son's daughters and son's son's son(s). Under the above situation, the son's "
+                  "daughters take two third (2/3) as Quranic Sharer (Zawil-Farooz) and the Son's son's daughter(s) "
+                  "become Residuary (Asaba') with Son's son's son(s) i.e. equal son's son."s +
+                      CRLF + CRLF +
+                      "Thus, son's son's daughter will receive as Residuary (Asaba') with Son's son's son." + CRLF +
+                      CRLF + kResiduaryLine);
 }
 
 namespace {
@@ -239,7 +249,10 @@ ShareOutcome DecideSonsSonsDaughters(CaseSession& s)
                           1, 6, amount);
     }
 
-    if (h.GrandDaughters >= 2) return NilShare(c.Get("SSD4") + frac(0, 1));
+    if (h.GrandDaughters >= 2) {
+        if (h.GreatGrandSons > 0) return WithEqualSonsSon(s, c.Get("SSD11"));
+        return NilShare(c.Get("SSD4") + frac(0, 1));
+    }
     if (h.GrandDaughters == 1) {
         if (h.GreatGrandSons > 0) return WithEqualSonsSon(s, c.Get("SSD2"));
         const double amount = s.NetEstate() / 6;

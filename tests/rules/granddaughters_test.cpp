@@ -99,6 +99,13 @@ const CatalogueEntry kEntries[] = {
         "their share as Quranic Sharer (Zawil-Farooz) and the Son's son's daughter(s) become Residuary "
         "(Asaba') with Son's son's son(s) i.e. equal son's son.\r\n\r\nThus, son's son's daughter will "
         "receive as Residuary (Asaba') with Son's son's son.\r\n\r\n\tRESIDUARY (Asaba')"},
+    // Two or more son's daughters beside a son's son's son: our own text.
+    {"SSD11",
+        "In the case under examination, the deceased has NOT left any son, daughter or son's son. But has left "
+        "two or more son's daughters and son's son's son(s). Under the above situation, the son's daughters "
+        "take two third (2/3) as Quranic Sharer (Zawil-Farooz) and the Son's son's daughter(s) become Residuary "
+        "(Asaba') with Son's son's son(s) i.e. equal son's son.\r\n\r\nThus, son's son's daughter will "
+        "receive as Residuary (Asaba') with Son's son's son.\r\n\r\n\tRESIDUARY (Asaba')"},
 };
 
 std::string E(const char* label) { return EntryText(kEntries, label); }
@@ -193,8 +200,9 @@ TEST(SonsSonsDaughtersRule, DecisionChain)
          "1000  (1/6)"},
         {"two son's daughters", {{GrandDaughters, 2}, {GreatGrandDaughters, 1}}, 0.0, 0, 1, {}, E("SSD4"),
          "\t0  (0/1)", "0  (0/1)"},
-        {"two son's daughters before a son's son's son", {{GrandDaughters, 2}, {GreatGrandSons, 1},
-         {GreatGrandDaughters, 1}}, 0.0, 0, 1, {}, E("SSD4"), "\t0  (0/1)", "0  (0/1)"},
+        // Her brother, the son's son's son, takes her with him beside the son's daughters' two thirds.
+        {"two son's daughters and a son's son's son", {{GrandDaughters, 2}, {GreatGrandSons, 1},
+         {GreatGrandDaughters, 1}}, 0.0, 0, 1, {kGreatWithEqual}, E("SSD11"), "\tRESIDUARY (Asaba')", "0  (0/1)"},
         {"son's daughter and son's son's son", {{GrandDaughters, 1}, {GreatGrandSons, 1}, {GreatGrandDaughters, 1}},
          0.0, 0, 1, {kGreatWithEqual}, E("SSD2"), "\tRESIDUARY (Asaba')", "0  (0/1)"},
         {"one son's daughter", {{GrandDaughters, 1}, {GreatGrandDaughters, 3}}, 1000.0, 1, 6, {}, besideSonsDaughter,
