@@ -25,6 +25,7 @@
 #include <QToolButton>
 
 #include <memory>
+#include <tuple>
 
 #include "case/flow.h"
 #include "case/session.h"
@@ -307,6 +308,58 @@ private slots:
         QVERIFY(h.window->box(focused)->hasFocus());
     }
 
+    void willsAboveAThirdAreSettledWithTheUser_data()
+    {
+        QTest::addColumn<MessageAnswer>("answer");
+        QTest::addColumn<QString>("wills");
+        QTest::addColumn<QString>("netEstate");
+        QTest::newRow("No takes one third") << MessageAnswer::No << "6200" << "6400";
+        QTest::newRow("Yes keeps the wills") << MessageAnswer::Yes << "6201" << "6399";
+    }
+
+    void willsAboveAThirdAreSettledWithTheUser()
+    {
+        QFETCH(MessageAnswer, answer);
+        Harness h;
+        h.type(HeirSlot::Wills, QStringLiteral("6201"));
+        h.dialogs.Answers.push_back(answer);
+
+        h.doubleClickLabel(HeirSlot::Daughters);
+
+        QCOMPARE(h.dialogs.Messages.front().Buttons, MessageButtons::YesNo);
+        QVERIFY(h.dialogs.Messages.front().Text.starts_with("Check for the sum of Will(s)"));
+        QTEST(h.text(HeirSlot::Wills), "wills");
+        QTEST(h.text(HeirSlot::NetEstate), "netEstate");
+    }
+
+    void commandsOfTheMainWindowAreHandedToIt_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QByteArray>("signal");
+        const QList<std::tuple<const char*, const char*, QByteArray>> commands = {
+            {"Exitz", "Bandz", SIGNAL(exitRequested())},       {"Back", "Peechhey", SIGNAL(backRequested())},
+            {"Helpz", "Almadad", SIGNAL(helpRequested())},      {"Manual", "Qismora", SIGNAL(manualRequested())},
+            {"Aayat", "ReplayAyatDizere", SIGNAL(versesRequested())}, {"About", nullptr, SIGNAL(aboutRequested())},
+        };
+        for (const auto& [menu, button, signal] : commands) {
+            QTest::newRow(menu) << menu << signal;
+            if (button) QTest::newRow(button) << button << signal;
+        }
+    }
+
+    void commandsOfTheMainWindowAreHandedToIt()
+    {
+        QFETCH(QString, control);
+        QFETCH(QByteArray, signal);
+        Harness h;
+        QSignalSpy spy(h.window.get(), signal.constData());
+        h.window->findChild<QAction*>(control)->trigger();
+        QCOMPARE(spy.count(), 1);
+        QVERIFY(h.dialogs.Messages.empty());
+        // Back alone hides the case window itself; the others leave that to the main window.
+        QCOMPARE(h.window->isVisible(), signal != SIGNAL(backRequested()));
+    }
+
     void fullReportFillsTheReportPane_data()
     {
         QTest::addColumn<QString>("control");
@@ -467,6 +520,32 @@ private slots:
             QVERIFY(overlay->geometry().left() > box->geometry().left() + 4);
         QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2));
         QVERIFY(box->isChecked());
+    }
+
+    void everyCaptionIsWrittenInItsOwnScript()
+    {
+        QCOMPARE(QFontInfo(UrduFont()).family(), QStringLiteral("Noto Nastaliq Urdu"));
+        QCOMPARE(QFontInfo(ArabicFont()).family(), QStringLiteral("Noto Naskh Arabic"));
+        // Urdu writes ی ک ہ ھ ے where Arabic writes ي ك ه; a caption that mixes
+        // them shapes wrongly in its font.
+        const QString arabicOnly = QString::fromUtf8("يكه");
+        const QString urduOnly = QString::fromUtf8("یکہھے");
+        const auto check = [&](const QString& urdu, const QString& arabic, const QString& what) {
+            QVERIFY2(!urdu.isEmpty() && urdu.isRightToLeft(), qPrintable(what));
+            for (QChar c : arabicOnly) QVERIFY2(!urdu.contains(c), qPrintable(what + " (Urdu)"));
+            if (arabic.isNull()) return;  // the estate labels have Urdu captions only
+            QVERIFY2(!arabic.isEmpty() && arabic.isRightToLeft(), qPrintable(what));
+            for (QChar c : urduOnly) QVERIFY2(!arabic.contains(c), qPrintable(what + " (Arabic)"));
+        };
+        for (int slot : BoxSlots())
+            if (IsHeirSlot(slot) && slot != HeirSlot::Spouse)
+                check(UrduHeirCaption(slot), ArabicHeirCaption(slot), QString::number(slot));
+        for (DeceasedGender gender : {DeceasedGender::Male, DeceasedGender::Female})
+            check(UrduSpouseCaption(gender), ArabicSpouseCaption(gender), QStringLiteral("spouse"));
+        for (int k = 0; k < ClassTwoBoxCount; ++k)
+            check(UrduClassTwoCaption(k), ArabicClassTwoCaption(k), QString::fromLatin1(ClassTwoCaptions[k]));
+        for (int slot = HeirSlot::DeceasedName; slot <= HeirSlot::NetEstate; ++slot)
+            check(UrduEstateCaption(slot), QString(), QString::number(slot));
     }
 
     void savingAsksBeforeReplacingAFile_data()
