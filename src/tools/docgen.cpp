@@ -12,6 +12,7 @@
 #include <QPageSize>
 #include <QPdfWriter>
 #include <QSaveFile>
+#include <QTextBlock>
 #include <QTextDocument>
 #include <QUrl>
 #include <cstdio>
@@ -54,13 +55,26 @@ int main(int argc, char** argv)
     const QString html = QString::fromUtf8(source.readAll());
     source.close();
 
+    // Pictures are found beside the source, whatever the working folder.
+    const QUrl sourceUrl = QUrl::fromLocalFile(QFileInfo(sourcePath).absoluteFilePath());
     QTextDocument document;
-    document.setBaseUrl(QUrl::fromLocalFile(QFileInfo(sourcePath).absolutePath() + QLatin1Char('/')));
+    document.setMetaInformation(QTextDocument::DocumentUrl, sourceUrl.toString());
+    document.setBaseUrl(sourceUrl.adjusted(QUrl::RemoveFilename));
     QFont font(QStringLiteral("Noto Serif"));
     font.setPointSizeF(11);
     document.setDefaultFont(font);
     document.setDefaultStyleSheet(QString::fromLatin1(DefaultStyle));
     document.setHtml(html);
+
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment) {
+            const QTextCharFormat format = fragment.fragment().charFormat();
+            if (!format.isImageFormat()) continue;
+            const QString name = format.toImageFormat().name();
+            if (!document.resource(QTextDocument::ImageResource, QUrl(name)).isValid())
+                return Fail("missing picture", name);
+        }
+    }
 
     QSaveFile output(outputPath);
     if (!output.open(QIODevice::WriteOnly)) return Fail("cannot write", outputPath);

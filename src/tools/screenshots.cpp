@@ -1,5 +1,5 @@
 // Takes screenshots of the main window and the windows it leads to, for a
-// person to look at:  qismora_screens OUTPUT_FOLDER
+// person to look at:  qismora_screens OUTPUT_FOLDER DOCUMENTS_FOLDER
 // Run it on an X display (scripts/screenshot-main-window starts Xvfb). The
 // session log is a made-up one in a temporary folder; the documents are the
 // rendered ones of the build.
@@ -12,6 +12,7 @@
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <cstdio>
 
 #include "case/session.h"
@@ -20,6 +21,7 @@
 #include "ui/program_paths.h"
 #include "ui/qt_dialogs.h"
 #include "ui/session_log.h"
+#include "ui/session_window.h"
 
 using namespace qismora;
 using namespace qismora::ui;
@@ -46,12 +48,13 @@ bool Shot(const QDir& folder, const QString& name)
 
 int main(int argc, char** argv)
 {
+    std::setvbuf(stdout, nullptr, _IONBF, 0);
     QApplication app(argc, argv);
     QStandardPaths::setTestModeEnabled(true);
     QApplication::setOrganizationName(QStringLiteral("Qismora"));
     QApplication::setApplicationName(QStringLiteral("Qismora"));
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: qismora_screens OUTPUT_FOLDER\n");
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: qismora_screens OUTPUT_FOLDER DOCUMENTS_FOLDER\n");
         return 2;
     }
     QDir out(QString::fromLocal8Bit(argv[1]));
@@ -61,6 +64,17 @@ int main(int argc, char** argv)
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, data.path());
     ProgramPaths paths = StandardProgramPaths();
     paths.DataFolder = data.path();
+    paths.DocumentsFolder = QString::fromLocal8Bit(argv[2]);
+
+    // A message box is photographed and put away, so the run goes on.
+    QTimer modal;
+    QObject::connect(&modal, &QTimer::timeout, [&out] {
+        if (QWidget* box = QApplication::activeModalWidget()) {
+            Shot(out, QStringLiteral("message"));
+            box->close();
+        }
+    });
+    modal.start(1500);
     const QDateTime first(QDate(2026, 2, 1), QTime(9, 15, 0));
     const int lengths[] = {754, 3600, 59, 1812};
     QDateTime start = first;

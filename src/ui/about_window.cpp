@@ -46,6 +46,7 @@ ProgramInformation::ProgramInformation(QWidget* parent) : QDialog(parent)
                        "consult a scholar of the law."),
         this);
     text->setWordWrap(true);
+    text->setFixedWidth(400);
     text->setAccessibleName(QStringLiteral("About the program"));
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
@@ -63,7 +64,7 @@ ProgramInformation::ProgramInformation(QWidget* parent) : QDialog(parent)
     layout->addLayout(header);
     layout->addWidget(text);
     layout->addWidget(buttons);
-    setFixedWidth(440);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
 }  // namespace qismora::ui

@@ -12,6 +12,7 @@ namespace qismora::ui {
 namespace {
 
 constexpr int FirstSessionRow = 2;
+constexpr int CellPadding = 14;  // the grid's cell margins on top of the text width
 const QString FiveBlanks = QStringLiteral("     ");
 
 QTableWidgetItem* FixedCell(const QString& text, bool heading)
@@ -19,9 +20,11 @@ QTableWidgetItem* FixedCell(const QString& text, bool heading)
     auto* item = new QTableWidgetItem(text);
     item->setFlags(Qt::ItemIsEnabled);
     item->setTextAlignment(Qt::AlignCenter);
-    QFont font = item->font();
-    font.setBold(heading);
-    item->setFont(font);
+    if (heading) {
+        QFont font = item->font();
+        font.setBold(true);
+        item->setFont(font);
+    }
     item->setBackground(QColor(0xE4, 0xE4, 0xE4));
     return item;
 }
@@ -54,6 +57,10 @@ Session::Session(const QString& logPath, const QFont& columnFont, QWidget* paren
 
     grid_ = new QTableWidget(this);
     grid_->setAccessibleName(QStringLiteral("Logged sessions"));
+    // The main window's type, small enough for the four columns to fit.
+    QFont gridFont = columnFont_;
+    gridFont.setPointSizeF(8);
+    grid_->setFont(gridFont);
     grid_->horizontalHeader()->hide();
     grid_->verticalHeader()->hide();
     grid_->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -108,11 +115,11 @@ void Session::Reload()
                                QStringLiteral("Seconds")};
     const QStringList widths = {QStringLiteral("ZZZZZZ"), QStringLiteral("ZZZZZZZZZZZZZZZZZZ"),
                                 QStringLiteral("ZZZZZZZZZZZZZZZZZZ"), QStringLiteral("ZZZZZZZZZZZZZ")};
-    const QFontMetrics metrics(columnFont_);
+    const QFontMetrics metrics(grid_->font());
     for (int column = 0; column < 4; ++column) {
         grid_->setItem(0, column, FixedCell(headings[column], true));
         grid_->setItem(1, column, FixedCell(units[column], false));
-        grid_->setColumnWidth(column, metrics.horizontalAdvance(widths[column]));
+        grid_->setColumnWidth(column, metrics.horizontalAdvance(widths[column]) + CellPadding);
     }
     for (int row = FirstSessionRow; row < FirstSessionRow + shown; ++row) {
         const LoggedSession& s = sessions[sessions.size() - static_cast<std::size_t>(row - FirstSessionRow) - 1];

@@ -18,7 +18,8 @@ class Session : public QDialog {
     Q_OBJECT
 
 public:
-    // columnFont: the main window's font, which sets the column widths.
+    // columnFont: the main window's font; the grid shows it at 8 points and
+    // sizes its columns by it.
     Session(const QString& logPath, const QFont& columnFont, QWidget* parent = nullptr);
 
     // Reads the log again and fills the grid, the summary and the total.
