@@ -16,6 +16,7 @@
 #include <cstdio>
 
 #include "case/session.h"
+#include "ui/case_window.h"
 #include "ui/document_library.h"
 #include "ui/main_window.h"
 #include "ui/program_paths.h"
@@ -107,6 +108,11 @@ int main(int argc, char** argv)
     all &= Shot(out, QStringLiteral("viewer_verses"));
     main.Shelf().Open(QString::fromLatin1(UserManualName));
     all &= Shot(out, QStringLiteral("viewer_manual"));
+
+    main.OpenDocument(CaseWindowIndex);
+    all &= Shot(out, QStringLiteral("case_window"));
+    main.CaseWindow()->goBack();
+    all &= Shot(out, QStringLiteral("back_from_case_window"));
 
     main.ShowProgramInformation();
     all &= Shot(out, QStringLiteral("about"));

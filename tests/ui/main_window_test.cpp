@@ -26,6 +26,13 @@ using namespace qismora;
 using namespace qismora::ui;
 using qismora::testing::FakeDialogs;
 
+// Under the leak checker: the page view's touch scrolling and the PDF
+// library keep a few objects of their own until the process ends.
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:QScroller::grabGesture\nleak:libQt6Pdf\n";
+}
+
 namespace {
 
 const QDateTime Morning(QDate(2017, 1, 9), QTime(10, 0, 0));
