@@ -89,6 +89,7 @@ private slots:
     void StartUpShowsBothDatesAndTheSessionNumber();
     void HijriDateText_data();
     void HijriDateText();
+    void StartUpFailureIsReportedAndEndsTheProgram_data();
     void StartUpFailureIsReportedAndEndsTheProgram();
     void ExitRoutineStoresTheCountAndLogsTheSession();
     void TwoRunsLogTwoNumberedLines();
@@ -163,16 +164,31 @@ void MainWindowTest::HijriDateText()
     QCOMPARE(qismora::ui::HijriDateText(date), expected);
 }
 
+void MainWindowTest::StartUpFailureIsReportedAndEndsTheProgram_data()
+{
+    QTest::addColumn<QDateTime>("now");
+    QTest::addColumn<QStringList>("messages");  // text, then icon number, for each message
+    // A Hijri year beyond the 16-bit range overflows.
+    QTest::newRow("overflow") << QDateTime(QDate(40000, 1, 1), QTime(12, 0))
+                              << QStringList({"6Overflow", QString::number(int(MessageIcon::None)),
+                                              "The program will now close to resolve the run time error.",
+                                              QString::number(int(MessageIcon::Information))});
+    // A clock without a date cannot be converted.
+    QTest::newRow("type mismatch") << QDateTime()
+                                   << QStringList({"Error Type mismatch- TRY running as Administrator.",
+                                                   QString::number(int(MessageIcon::None))});
+}
+
 void MainWindowTest::StartUpFailureIsReportedAndEndsTheProgram()
 {
-    // A Hijri year beyond the 16-bit range overflows.
-    Program program(dir_->path(), QDateTime(QDate(40000, 1, 1), QTime(12, 0)));
+    QFETCH(QDateTime, now);
+    QFETCH(QStringList, messages);
+    Program program(dir_->path(), now);
     program.window->StartUp();
-    QCOMPARE(program.dialogs.Messages.size(), std::size_t(2));
-    QCOMPARE(program.dialogs.Messages[0].Text, std::string("6Overflow"));
-    QCOMPARE(program.dialogs.Messages[0].Icon, MessageIcon::None);
-    QCOMPARE(program.dialogs.Messages[1].Text, std::string("The program will now close to resolve the run time error."));
-    QCOMPARE(program.dialogs.Messages[1].Icon, MessageIcon::Information);
+    QStringList shown;
+    for (const auto& message : program.dialogs.Messages)
+        shown << QString::fromStdString(message.Text) << QString::number(int(message.Icon));
+    QCOMPARE(shown, messages);
     QCOMPARE(program.ends, 1);
     QVERIFY(program.window->Ended());
     QVERIFY(!program.window->isVisible());
