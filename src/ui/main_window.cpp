@@ -311,11 +311,13 @@ void InhMain::BuildStatusBar()
     QStatusBar* bar = statusBar();
     bar->setObjectName(QStringLiteral("StatusBar1"));
     bar->setSizeGripEnabled(false);
-    const QStringList names = {QStringLiteral("Status"), QStringLiteral("Gregorian date"), QStringLiteral("Hijri date")};
+    // The panels are read by their texts; the descriptions say what they are.
+    const QStringList descriptions = {QStringLiteral("Status"), QStringLiteral("Gregorian date"),
+                                      QStringLiteral("Hijri date")};
     for (int i = 0; i < 3; ++i) {
         statusPanels_[i] = new QLabel(bar);
         statusPanels_[i]->setObjectName(QStringLiteral("Panel%1").arg(i + 1));
-        statusPanels_[i]->setAccessibleName(names[i]);
+        statusPanels_[i]->setAccessibleDescription(descriptions[i]);
         statusPanels_[i]->setContentsMargins(6, 0, 6, 0);
     }
     statusPanels_[0]->setText(QStringLiteral("Vazoz's/ Inheritance as per Muslim law"));

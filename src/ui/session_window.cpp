@@ -72,11 +72,11 @@ Session::Session(const QString& logPath, const QFont& columnFont, QWidget* paren
 
     auto* selectedCaption = new QLabel(QStringLiteral("Selected..."), this);
     summary_ = new QLabel(this);
-    summary_->setAccessibleName(QStringLiteral("Selected session"));
+    summary_->setAccessibleDescription(QStringLiteral("The selected session"));
     summary_->setFrameShape(QFrame::StyledPanel);
     summary_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     total_ = new QLabel(QStringLiteral("TOTAL TIME"), this);
-    total_->setAccessibleName(QStringLiteral("Total time"));
+    total_->setAccessibleDescription(QStringLiteral("Total time of all sessions"));
     total_->setAlignment(Qt::AlignCenter);
     QFont totalFont = total_->font();
     totalFont.setBold(true);

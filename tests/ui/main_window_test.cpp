@@ -476,6 +476,8 @@ void MainWindowTest::AboutOpensTheProgramInformation()
 
 void MainWindowTest::EveryControlHasAnAccessibleName()
 {
+    QVERIFY(AppendSessionLine(dir_->filePath(QStringLiteral("popuQism.ppl")),
+                              SessionLogLine(1, Morning.addDays(-1), Morning.addDays(-1).addSecs(90), 90)));
     Program program(dir_->path());
     program.window->StartUp();
     program.window->ToggleDisclaimer();  // both disclaimer pictures exist; one is shown at a time
@@ -483,7 +485,8 @@ void MainWindowTest::EveryControlHasAnAccessibleName()
     QCOMPARE(AccessibleName(program.window->findChild<QPushButton*>("ShowDisclaimer")), QStringLiteral("Disclaimer"));
     QCOMPARE(AccessibleName(program.window->findChild<QPushButton*>("HideDisclaimer")), QStringLiteral("Disclaimer"));
     QCOMPARE(AccessibleName(program.window->findChild<QLabel*>("Label3")), QStringLiteral("EVALUATE"));
-    QCOMPARE(AccessibleName(program.window->findChild<QLabel*>("Label22")), QStringLiteral("1"));
+    QCOMPARE(AccessibleName(program.window->findChild<QLabel*>("Label22")), QStringLiteral("2"));
+    QCOMPARE(AccessibleName(program.window->findChild<QLabel*>("Panel2")), QStringLiteral("Mon, 09 Jan - 2017"));
 
     program.window->ShowSessionWindow();
     program.window->ShowLibrary();
