@@ -27,7 +27,7 @@ h3 { font-family: 'Noto Serif'; font-size: 12.5pt; color: #7a5a12; }
 table { border-collapse: collapse; }
 th { background-color: #e9f3e6; }
 .arabic { font-family: 'Noto Naskh Arabic'; font-size: 15pt; }
-.urdu { font-family: 'Noto Nastaliq Urdu'; font-size: 13pt; }
+.urdu { font-family: 'Noto Naskh Arabic'; font-size: 13pt; }
 )";
 
 int Fail(const char* what, const QString& path)

@@ -118,8 +118,12 @@ QString UrduEstateCaption(int slot)
 
 QFont UrduFont()
 {
-    QFont font(QStringLiteral("Noto Nastaliq Urdu"));
-    font.setPointSizeF(9);
+    // Urdu is set in Naskh: the text shaping of the Qt this program is built
+    // with drops and joins letters of Noto Nastaliq Urdu wrongly (دادا came out
+    // as واوا), and a caption that reads wrongly is worse than one in the
+    // plainer hand.
+    QFont font(QStringLiteral("Noto Naskh Arabic"));
+    font.setPointSizeF(10);
     return font;
 }
 

@@ -196,7 +196,7 @@ QLabel* MakeScriptCaption(const QString& text, const QFont& font, const QString&
     label->setFont(font);
     // Beside its box, whatever the direction of the script.
     label->setAlignment(Qt::AlignLeft | Qt::AlignAbsolute | Qt::AlignVCenter);
-    // Nastaliq and Naskh strokes reach beyond the advance of their letters;
+    // Naskh strokes reach beyond the advance of their letters;
     // the margin keeps them inside the label.
     const int pad = QFontMetrics(font).height() / 4;
     label->setContentsMargins(pad, 0, pad, 0);
