@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# Installs the build into a temporary prefix as a packager would
+# (cmake --install) and checks that the program, its desktop entry, its icon
+# and its documents land in the standard places and that the installed
+# program runs and finds its documents.
+set -u
+build=$1
+prefix=$(mktemp -d)
+trap 'rm -rf "$prefix"' EXIT
+failures=0
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+
+cmake --install "$build" --prefix "$prefix" >/dev/null || fail "cmake --install failed"
+
+for file in bin/qismora share/applications/org.qismora.Qismora.desktop \
+            share/icons/hicolor/scalable/apps/org.qismora.Qismora.svg; do
+  [ -e "$prefix/$file" ] || fail "$file is not installed"
+done
+grep -q '^Exec=qismora$' "$prefix/share/applications/org.qismora.Qismora.desktop" || fail "the desktop entry does not start qismora"
+grep -q '^Icon=org.qismora.Qismora$' "$prefix/share/applications/org.qismora.Qismora.desktop" || fail "the desktop entry names another icon"
+
+# The documents, where the installed program looks for them (beside its
+# folder: ../share/qismora/docs).
+docs="$prefix/bin/../share/qismora/docs"
+for pdf in "QuranicLaws.pdf" "RULES OF DISTRIBUTION.pdf" "Historical Background of Islam..pdf" "IndianActs.pdf" \
+           "DEVELOPMENT OF MUHAMMADAN LAW.p.pdf" "Exclusion.pdf" "AulRadd.pdf" "SCHOOLS OF MUSLIM LAW.pdf" \
+           "References.pdf" "RelationsEU.pdf" "Ayaat-e- Zavezuv.pdf" "DizereHelp.pdf" "Uzers Manual Qismora Urdu.pdf"; do
+  [ -s "$docs/$pdf" ] || fail "document '$pdf' is not installed"
+  head -c 5 "$docs/$pdf" 2>/dev/null | grep -q '%PDF-' || fail "document '$pdf' is not a PDF"
+done
+
+"$prefix/bin/qismora" --version | grep -q '^qismora ' || fail "the installed qismora --version does not run"
+
+echo "$((failures == 0 ? 1 : 0)) passed, $failures failed"
+[ "$failures" -eq 0 ]
