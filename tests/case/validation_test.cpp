@@ -32,6 +32,8 @@ struct ValidationCase {
 const std::string kNegative =
     "NET ESTATE IS NEGATIVE, THE PROGRAM WILL GIVE PROPRTIONATE\r\nNEGATIVE SHARES TO COMPENSATE FOR THE DEFICIT.";
 
+void PrintTo(const ValidationCase& c, std::ostream* os) { *os << c.name; }
+
 class ValidationExamples : public ::testing::TestWithParam<ValidationCase> {};
 
 TEST_P(ValidationExamples, ReadCheckAndComputeTheNetEstate)

@@ -16,6 +16,13 @@ struct LcmCase {
     std::vector<std::int16_t> dividedDown;  // empty: not checked
 };
 
+void PrintTo(const LcmCase& c, std::ostream* os)
+{
+    *os << "{";
+    for (std::size_t i = 0; i < c.entries.size(); ++i) *os << (i ? ", " : "") << c.entries[i];
+    *os << "}";
+}
+
 class FindLcmTest : public ::testing::TestWithParam<LcmCase> {};
 
 TEST_P(FindLcmTest, ExtractsSharedFactorsAndStopsWhenTheLargestEntryStays)
@@ -114,6 +121,8 @@ struct AdjustCase {
     // Expected fraction of each sharer's group after the adjustment, in the order of `sharers`.
     std::vector<std::pair<int, int>> fractions;
 };
+
+void PrintTo(const AdjustCase& c, std::ostream* os) { *os << c.name; }
 
 class AdjustFractionsTest : public ::testing::TestWithParam<AdjustCase> {};
 

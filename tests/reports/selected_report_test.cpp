@@ -24,6 +24,8 @@ struct HeaderCase {
     std::string Expected;
 };
 
+void PrintTo(const HeaderCase& c, std::ostream* os) { *os << c.Name; }
+
 class ReportHeader : public ::testing::TestWithParam<HeaderCase> {};
 
 TEST_P(ReportHeader, ListsTheInputsAndThePresentClaimants)

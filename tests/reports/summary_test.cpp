@@ -31,6 +31,8 @@ struct RowCase {
     std::string Lines;
 };
 
+void PrintTo(const RowCase& c, std::ostream* os) { *os << c.Name; }
+
 class SummaryRows : public ::testing::TestWithParam<RowCase> {};
 
 TEST_P(SummaryRows, PrintsTheRowsOfTheBoxesAboveZero)
