@@ -1,8 +1,8 @@
-// Small helpers shared by the report commands: reading a box as a count and
-// the file work of the full report and the result files.
+// Small helpers shared by the report commands: reading a box as a count,
+// the file work of the full report and the result files, and the messages
+// shown when a folder does not take a file.
 #pragma once
 
-#include <cstdio>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -14,10 +14,14 @@ namespace qismora {
 bool BoxAboveZero(const std::string& text);
 
 // A text file replaced as a whole: the text goes to a new temporary file in
-// the target's folder, which Commit renames over the target. Until then the
-// target keeps its old content, and a file that is never committed is
-// removed, so a failed write never leaves a partial file in place of a good
-// one.
+// the target's folder, which Commit writes through to the disk and then
+// renames over the target. Until then the target keeps its old content, and
+// a file that is never committed is removed, so neither a failed write nor a
+// program killed half-way leaves a partial file in place of a good one.
+//
+// A temporary file is named after its target (".name.xxxxxx.tmp") and kept
+// locked while it is written; one left behind by a writer that was killed
+// holds no lock, and the next file written to the same target removes it.
 class AtomicTextFile {
 public:
     explicit AtomicTextFile(const std::filesystem::path& target);
@@ -26,10 +30,10 @@ public:
     AtomicTextFile& operator=(const AtomicTextFile&) = delete;
 
     // False when the temporary file could not be created.
-    bool IsOpen() const { return file_ != nullptr; }
+    bool IsOpen() const { return fd_ >= 0; }
     bool Write(const std::string& text);
-    // Closes the temporary file and renames it over the target; false (and
-    // the target untouched) on any failure.
+    // Writes the temporary file through to the disk and renames it over the
+    // target; false (and the target untouched) on any failure.
     bool Commit();
     // Closes and removes the temporary file; the target stays as it was.
     void Discard();
@@ -37,11 +41,17 @@ public:
 private:
     std::filesystem::path target_;
     std::filesystem::path temporary_;
-    std::FILE* file_ = nullptr;
+    int fd_ = -1;
     bool failed_ = false;
 };
 
 // The whole content of a file, or nothing when it cannot be read.
 std::optional<std::string> ReadWholeFile(const std::filesystem::path& path);
+
+// The full report file could not be written to the data folder.
+std::string FullReportNotWrittenMessage(const std::filesystem::path& dataFolder);
+
+// A result could not be saved in the folder the user chose.
+std::string ResultNotSavedMessage(const std::filesystem::path& folder);
 
 }  // namespace qismora
