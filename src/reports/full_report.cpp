@@ -23,10 +23,14 @@ constexpr const char* kOpening =
 // A failure that ends the command without a message.
 struct Abandon {};
 
+// The data folder did not take the file: the command ends with a message
+// and the file there keeps its earlier content.
+struct NotWritten {};
+
 // Each text goes into the file followed by one line break.
 void WriteLine(AtomicTextFile& file, const std::string& text)
 {
-    if (!file.Write(text + CRLF)) throw Abandon{};
+    if (!file.Write(text + CRLF)) throw NotWritten{};
 }
 
 // The file read back: every line (ended by CR LF) preceded by one line break
@@ -49,12 +53,12 @@ void RunFullReport(CaseSession& s)
     const std::string step1 = std::string("STEP - 1 (INPUTS & INDIVIDUAL REPORTS):") + CRLF + CRLF +
                               selected.substr(0, selected.size() - kFooterLength);
 
-    if (s.DataFolder.empty()) throw Abandon{};
+    if (s.DataFolder.empty()) throw NotWritten{};
     std::error_code error;
     std::filesystem::create_directories(s.DataFolder, error);
     const std::filesystem::path path = s.DataFolder / FullReportFileName;
     AtomicTextFile file(path);
-    if (!file.IsOpen()) throw Abandon{};
+    if (!file.IsOpen()) throw NotWritten{};
 
     WriteLine(file, std::string(kOpening) + CRLF);
     WriteLine(file, step1);
@@ -74,7 +78,7 @@ void RunFullReport(CaseSession& s)
         WriteLine(file, step3 + "AUL OR RADD NOT APPLICABLE IN THIS CASE." + CRLF + CRLF + FooterText(s.Now()));
         break;
     }
-    if (!file.Commit()) throw Abandon{};
+    if (!file.Commit()) throw NotWritten{};
 
     const std::optional<std::string> content = ReadWholeFile(path);
     if (!content) throw Abandon{};
@@ -87,16 +91,22 @@ void CreateSaveFullReport(CaseSession& s)
 {
     s.Reports.FullReportCompleted = false;
     s.Dist.FullReportFlag = True16;
+    bool notWritten = false;
     try {
         RunFullReport(s);
         s.Reports.FullReportCompleted = true;
     } catch (const Abandon&) {
+    } catch (const NotWritten&) {
+        notWritten = true;
     } catch (const std::exception&) {
-        // Any failure on the way ends the command without a message; a run
-        // stopped half-way must not leave the rules skipping validation.
+        // Any other failure on the way ends the command without a message;
+        // a run stopped half-way must not leave the rules skipping
+        // validation.
         s.BatchRunFlag = False16;
     }
     s.Dist.FullReportFlag = False16;
+    // The report pane keeps what the steps that ran put there.
+    if (notWritten) s.Message(FullReportNotWrittenMessage(s.DataFolder), MessageIcon::Exclamation);
 }
 
 }  // namespace qismora

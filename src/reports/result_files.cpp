@@ -78,8 +78,13 @@ void SaveResults(CaseSession& s)
     const std::string title = path.filename().string();
     if (title.empty()) return;
 
+    // The folder the file goes to, as the user reads it.
+    const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
     const std::optional<bool> exists = FolderHolds(path.parent_path(), title);
-    if (!exists) return;  // the folder is gone: end without a message
+    if (!exists) {  // gone, or not a folder at all
+        s.Message(ResultNotSavedMessage(folder), MessageIcon::Exclamation);
+        return;
+    }
     if (*exists) {
         const MessageAnswer answer =
             s.Message("File with the name " + title + " already exists in the folder." + CRLF +
@@ -88,9 +93,13 @@ void SaveResults(CaseSession& s)
         if (answer != MessageAnswer::Yes) return;
     }
 
-    // The existing file is replaced only once the new one is complete.
+    // The existing file is replaced only once the new one is complete; a
+    // folder that does not take it leaves that file as it was.
     AtomicTextFile file(path);
-    if (!file.IsOpen()) return;
+    if (!file.IsOpen()) {
+        s.Message(ResultNotSavedMessage(folder), MessageIcon::Exclamation);
+        return;
+    }
     std::string content = s.View.Label2 + CRLF;
     if (s.View.Text3Visible && !s.View.Text3.empty()) {
         content += s.View.Text3 + CRLF;
@@ -101,7 +110,7 @@ void SaveResults(CaseSession& s)
         s.Message(NothingToSaveMessage, MessageIcon::Exclamation);
         return;
     }
-    if (file.Write(content)) file.Commit();
+    if (!file.Write(content) || !file.Commit()) s.Message(ResultNotSavedMessage(folder), MessageIcon::Exclamation);
 }
 
 void OpenResult(CaseSession& s)

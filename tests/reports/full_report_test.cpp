@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <optional>
 
 #include "case/footer.h"
 #include "reports/report_support.h"
@@ -92,17 +93,54 @@ TEST_F(FullReportFixture, RejectedInputEndsBeforeTheFileIsWritten)
     EXPECT_FALSE(F.Session.Reports.FullReportCompleted);
 }
 
-TEST_F(FullReportFixture, DataFolderThatCannotBeMadeEndsWithoutAMessage)
+// A data folder that does not take the file: its path runs through a
+// file, or a write fails part-way (as on a full disk). The command says so
+// and names the folder; the report file there keeps its content, the pane
+// keeps the selected report, and the counts and flags are as after any
+// full report.
+TEST_F(FullReportFixture, DataFolderThatCannotBeWrittenIsReportedAndLosesNothing)
 {
-    HusbandAndSister(F);
-    // A data folder that cannot be made: its parent is a file.
-    std::ofstream(Data.Path() / "blocker") << "x";
-    F.Session.DataFolder = Data.Path() / "blocker" / "data";
-    CreateSaveFullReport(F.Session);
-    EXPECT_TRUE(F.Dialogs.Messages.empty());
-    EXPECT_EQ(F.Session.Dist.FullReportFlag, 0);
-    EXPECT_EQ(F.Session.BatchRunFlag, 0);
-    EXPECT_FALSE(F.Session.Reports.FullReportCompleted);
+    SessionFixture alone;
+    HusbandAndSister(alone);
+    SelectedReport(alone.Session);
+
+    std::ofstream(Data.Path() / "blocker") << "a file";
+    const struct {
+        const char* Name;
+        std::filesystem::path Folder;
+        bool Limited;
+    } cases[] = {
+        {"folder under a file", Data.Path() / "blocker" / "data", false},
+        {"write fails part-way", Data.Path() / "data", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        SessionFixture f;
+        HusbandAndSister(f);
+        f.Session.DataFolder = c.Folder;
+        std::filesystem::create_directories(Data.Path() / "data");
+        std::ofstream(File(), std::ios::binary) << "the earlier report";
+        {
+            std::optional<FileSizeLimit> limit;
+            if (c.Limited) limit.emplace();
+            CreateSaveFullReport(f.Session);
+        }
+        ASSERT_EQ(f.Dialogs.Messages.size(), 1u);
+        EXPECT_EQ(f.Dialogs.Messages[0].Text, "The full report could not be written to the data folder\r\n" +
+                                                  c.Folder.string() +
+                                                  "\r\n\r\nThe full report file there has been left as it was. "
+                                                  "Make sure this folder can be written to and that the disk is not "
+                                                  "full, then run the full report again.");
+        EXPECT_EQ(f.Dialogs.Messages[0].Icon, MessageIcon::Exclamation);
+        EXPECT_EQ(ReadWholeFile(File()), "the earlier report");
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(File().parent_path()), {}), 1);
+        EXPECT_EQ(ReadWholeFile(Data.Path() / "blocker"), "a file");
+        EXPECT_EQ(f.Session.View.Text3, alone.Session.View.Text3);
+        EXPECT_EQ(f.Session.ExecutionCount, 1);
+        EXPECT_EQ(f.Session.Dist.FullReportFlag, 0);
+        EXPECT_EQ(f.Session.BatchRunFlag, 0);
+        EXPECT_FALSE(f.Session.Reports.FullReportCompleted);
+    }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <optional>
 #include <set>
 
 #include "reports/report_support.h"
@@ -139,12 +140,44 @@ TEST_F(SaveFixture, CancellingTheDialogWritesNothing)
     EXPECT_TRUE(Names(Results).empty());
 }
 
-TEST_F(SaveFixture, AFolderThatIsGoneEndsWithoutAMessage)
+// A folder that does not take the result: gone, a file where the folder
+// should be, or a write that fails part-way (as on a full disk). The user
+// is told which folder and what to do; a file of that name keeps its
+// content and nothing else is left in the folder.
+TEST_F(SaveFixture, AFolderThatDoesNotTakeTheFileIsReportedAndLosesNothing)
 {
-    F.Dialogs.SaveChoice = (Scratch.Path() / "gone" / "Result1.txt").string();
-    SaveResults(F.Session);
-    EXPECT_TRUE(F.Dialogs.Messages.empty());
-    EXPECT_FALSE(fs::exists(Scratch.Path() / "gone"));
+    Existing("Result1.txt", "old result");
+    std::ofstream(Scratch.Path() / "blocker") << "a file";
+    const struct {
+        const char* Name;
+        fs::path Folder;
+        bool Limited;
+    } cases[] = {
+        {"folder gone", Scratch.Path() / "gone", false},
+        {"a file for a folder", Scratch.Path() / "blocker", false},
+        {"write fails part-way", Results, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        F.Dialogs.Messages.clear();
+        F.Dialogs.Answers = {MessageAnswer::Yes};
+        F.Dialogs.SaveChoice = (c.Folder / "Result1.txt").string();
+        {
+            std::optional<FileSizeLimit> limit;
+            if (c.Limited) limit.emplace();
+            SaveResults(F.Session);
+        }
+        ASSERT_FALSE(F.Dialogs.Messages.empty());
+        EXPECT_EQ(F.Dialogs.Messages.back().Text,
+                  "The result could not be saved in the folder" + CRLF + c.Folder.string() + CRLF + CRLF +
+                      "Any file of that name there has been left as it was. Make sure this folder exists, that it "
+                      "can be written to and that the disk is not full, or choose another folder, then save again.");
+        EXPECT_EQ(F.Dialogs.Messages.back().Icon, MessageIcon::Exclamation);
+        EXPECT_EQ(Content("Result1.txt"), "old result");
+        EXPECT_EQ(Names(Results), std::set<std::string>{"Result1.txt"});
+        EXPECT_EQ(ReadWholeFile(Scratch.Path() / "blocker"), "a file");
+        EXPECT_FALSE(fs::exists(Scratch.Path() / "gone"));
+    }
 }
 
 TEST(SafeResultFileName, KeepsOneHarmlessName)
