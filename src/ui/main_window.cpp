@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDir>
 #include <QFont>
 #include <QFrame>
 #include <QGroupBox>
@@ -388,7 +389,12 @@ void InhMain::ExitRoutine()
         startTime_ = end.addMSecs(-60480);
         length = To32(startTime_.secsTo(end));
     }
-    AppendSessionLine(paths_.SessionLogPath(), SessionLogLine(sessionNumber_, startTime_, end, length));
+    // A data folder removed during the session is made again; one that
+    // cannot be written to is reported, and the program ends as usual.
+    QDir().mkpath(paths_.DataFolder);
+    if (!AppendSessionLine(paths_.SessionLogPath(), SessionLogLine(sessionNumber_, startTime_, end, length)))
+        session_.Message(SessionNotLoggedMessage(QDir::toNativeSeparators(paths_.DataFolder)).toStdString(),
+                         MessageIcon::Exclamation);
 
     endProgram_();
 }

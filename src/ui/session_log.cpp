@@ -1,6 +1,8 @@
 #include "ui/session_log.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QFile>
@@ -30,8 +32,8 @@ QByteArray LogDateTime(const QDateTime& moment)
     return SessionDateTimeText(moment).toLatin1().leftJustified(DateTimeWidth, ' ');
 }
 
-// The lines of the log without their line ends; a final piece without a
-// line end counts as a line, an empty one after the last line end does not.
+// The whole lines of the log without their line ends. A final piece
+// without a line end is part of a line, not read.
 std::vector<QByteArray> LogLines(const QString& logPath)
 {
     QFile file(logPath);
@@ -41,15 +43,46 @@ std::vector<QByteArray> LogLines(const QString& logPath)
 
     std::vector<QByteArray> lines;
     qsizetype from = 0;
-    while (from < content.size()) {
-        qsizetype end = content.indexOf('\n', from);
-        if (end < 0) end = content.size();
+    for (qsizetype end = content.indexOf('\n'); end >= 0; end = content.indexOf('\n', from)) {
         QByteArray line = content.mid(from, end - from);
         if (line.endsWith('\r')) line.chop(1);
         lines.push_back(std::move(line));
         from = end + 1;
     }
     return lines;
+}
+
+// The length of the log up to and including its last line end: what stays
+// when a torn last line is cut away. Reads backwards from the end.
+std::optional<off_t> WholeLinesEnd(int fd, off_t size)
+{
+    char block[4096];
+    off_t end = size;
+    while (end > 0) {
+        const off_t from = end > off_t(sizeof block) ? end - off_t(sizeof block) : 0;
+        const ssize_t got = ::pread(fd, block, static_cast<size_t>(end - from), from);
+        if (got < 0 && errno == EINTR) continue;
+        if (got != end - from) return std::nullopt;
+        for (ssize_t i = got; i > 0; --i)
+            if (block[i - 1] == '\n') return from + i;
+        end = from;
+    }
+    return off_t(0);
+}
+
+bool WriteWhole(int fd, const QByteArray& bytes)
+{
+    ssize_t written = 0;
+    do {
+        written = ::write(fd, bytes.constData(), static_cast<size_t>(bytes.size()));
+    } while (written < 0 && errno == EINTR);
+    if (written == bytes.size()) return true;
+    if (written > 0) {
+        // Take the torn piece back: it ends where the file now ends.
+        const off_t end = ::lseek(fd, 0, SEEK_END);
+        if (end >= written) (void)::ftruncate(fd, end - written);
+    }
+    return false;
 }
 
 struct NumberField {
@@ -89,22 +122,34 @@ QByteArray SessionLogLine(std::int16_t number, const QDateTime& start, const QDa
 bool AppendSessionLine(const QString& logPath, const QByteArray& line)
 {
     const QByteArray name = QFile::encodeName(logPath);
-    const int fd = ::open(name.constData(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+    const int fd = ::open(name.constData(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
     if (fd < 0) return false;
 
-    ssize_t written = 0;
+    // One writer at a time: under the lock, a last line without its line
+    // end can only be the piece of a writer that was killed.
+    int locked = 0;
     do {
-        written = ::write(fd, line.constData(), static_cast<size_t>(line.size()));
-    } while (written < 0 && errno == EINTR);
+        locked = ::flock(fd, LOCK_EX);
+    } while (locked != 0 && errno == EINTR);
 
-    const bool whole = written == line.size();
-    if (!whole && written > 0) {
-        // Take the torn piece back: it ends where the file now ends.
-        const off_t end = ::lseek(fd, 0, SEEK_END);
-        if (end >= written) (void)::ftruncate(fd, end - written);
+    bool whole = false;
+    struct stat status {};
+    if (::fstat(fd, &status) == 0) {
+        const std::optional<off_t> kept = WholeLinesEnd(fd, status.st_size);
+        if (kept && (*kept == status.st_size || ::ftruncate(fd, *kept) == 0)) whole = WriteWhole(fd, line);
     }
+    // The line is kept on the disk once the program has ended.
+    if (whole && ::fsync(fd) != 0 && errno != EINVAL) whole = false;
     const bool closed = ::close(fd) == 0;
     return whole && closed;
+}
+
+QString SessionNotLoggedMessage(const QString& dataFolder)
+{
+    return QStringLiteral("This session could not be recorded in the session log, because the data folder\r\n") +
+           dataFolder +
+           QStringLiteral("\r\ncannot be written to.\r\n\r\nThe program will now close as usual. Make sure this folder "
+                          "can be written to and that the disk is not full, so that later sessions are recorded.");
 }
 
 std::int16_t CountSessions(const QString& logPath)

@@ -29,13 +29,21 @@ QString SessionDateTimeText(const QDateTime& moment);
 QByteArray SessionLogLine(std::int16_t number, const QDateTime& start, const QDateTime& end, std::int32_t length);
 
 // Appends the line with a single write to the end of the file, creating it
-// when missing. A line that could not be written whole is taken back, so
-// the log never holds part of a line. True when the line is in the log.
+// when missing, and writes it through to the disk. A line that could not be
+// written whole is taken back, and a torn last line left by a program killed
+// while it wrote is cut away before the new one is added, so the log never
+// holds part of a line before a whole one. Writers take turns under a lock
+// on the file. True when the line is in the log.
 bool AppendSessionLine(const QString& logPath, const QByteArray& line);
+
+// What the user reads at the end of a session that could not be logged.
+QString SessionNotLoggedMessage(const QString& dataFolder);
 
 // The number of this session: the last session number read from the log
 // plus one. Reading stops at a missing log or the first line whose number
-// cannot be read; never fails. Stays at 32767 once the numbers reach it.
+// cannot be read; a last line without its line end is a line still being
+// written or torn, and is not read. Never fails. Stays at 32767 once the
+// numbers reach it.
 std::int16_t CountSessions(const QString& logPath);
 
 struct LoggedSession {
@@ -46,8 +54,8 @@ struct LoggedSession {
     std::int32_t Length = 0;     // seconds
 };
 
-// Every line of the log up to the first one that cannot be read (number or
-// length), oldest first.
+// Every whole line of the log up to the first one that cannot be read
+// (number or length), oldest first.
 std::vector<LoggedSession> ReadSessionLog(const QString& logPath);
 
 // "Total duration: 1day(s):02h:03m:04s (93784 seconds)".

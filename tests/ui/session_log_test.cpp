@@ -1,10 +1,27 @@
 // The session log: the line its writer appends and its two readers, the
-// session count at start-up and the session window with its total time.
+// session count at start-up and the session window with its total time;
+// writers killed while they append, and the end of a session that cannot
+// be logged.
+#include <sys/prctl.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QSettings>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QtTest>
+#include <algorithm>
+#include <csignal>
+#include <cstdio>
+#include <cstring>
 
+#include "case/session.h"
+#include "support/fake_dialogs.h"
+#include "ui/main_window.h"
 #include "ui/session_log.h"
 #include "ui/session_window.h"
 
@@ -13,6 +30,42 @@ using namespace qismora::ui;
 namespace {
 
 const QDateTime Start(QDate(2026, 3, 5), QTime(14, 7, 9));
+
+// The argument that makes this program the writer the kill test kills.
+constexpr const char* AppendArgument = "--append-until-killed";
+
+// Appends numbered lines to the log, as many programs ending one after the
+// other would, and says "ready" after the first; stops after a thousand
+// lines and ends after ten seconds, so that it never outlives the test.
+int AppendUntilKilled(const QString& log)
+{
+    ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+    QElapsedTimer clock;
+    clock.start();
+    std::int16_t number = qismora::ui::CountSessions(log);
+    for (int appended = 0; clock.elapsed() < 10000; ++appended) {
+        if (appended >= 1000) {
+            QThread::msleep(10);
+            continue;
+        }
+        if (!AppendSessionLine(log, SessionLogLine(number, Start, Start.addSecs(number), number))) return 2;
+        ++number;
+        if (appended == 0) {
+            std::fputs("ready\n", stdout);
+            std::fflush(stdout);
+        }
+    }
+    return 0;
+}
+
+// Lines 1 to count as the writers above write them.
+QByteArray NumberedLines(int count)
+{
+    QByteArray lines;
+    for (int n = 1; n <= count; ++n)
+        lines += SessionLogLine(static_cast<std::int16_t>(n), Start, Start.addSecs(n), n);
+    return lines;
+}
 
 void WriteLog(const QString& path, const QByteArray& content)
 {
@@ -38,6 +91,11 @@ private slots:
     void LineSitsWhereItsReadersLook();
     void AppendedLinesAreKeptWholeAndInOrder();
     void AppendIntoAMissingFolderFailsWithoutAFile();
+    void AppendCutsATornLastLineAway_data();
+    void AppendCutsATornLastLineAway();
+    void KilledWritersLeaveOnlyWholeLines();
+    void ExitTellsWhenTheSessionCannotBeLogged_data();
+    void ExitTellsWhenTheSessionCannotBeLogged();
     void CountSessions_data();
     void CountSessions();
     void ReadingRoundsTheLengthHalfToEven();
@@ -87,6 +145,122 @@ void SessionLogTest::AppendIntoAMissingFolderFailsWithoutAFile()
     QVERIFY(!QFile::exists(path));
 }
 
+// A program killed while it appended leaves a last line without its line
+// end; the next line goes in its place, not after it.
+void SessionLogTest::AppendCutsATornLastLineAway_data()
+{
+    QTest::addColumn<QByteArray>("before");
+    QTest::addColumn<QByteArray>("kept");
+    const QByteArray one = SessionLogLine(1, Start, Start.addSecs(10), 10);
+    const QByteArray two = SessionLogLine(2, Start, Start.addSecs(20), 20);
+    QTest::newRow("torn after whole lines") << one + two + " 3 05/03/2026 1" << one + two;
+    QTest::newRow("torn before its carriage return") << one + two.chopped(2) << one;
+    QTest::newRow("torn between carriage return and line feed") << one + two.chopped(1) << one;
+    QTest::newRow("torn first line") << QByteArray(" 1 05/03") << QByteArray();
+    QTest::newRow("whole lines") << one + two << one + two;
+    // A torn piece longer than one read backwards from the end.
+    QTest::newRow("long torn piece") << one + QByteArray(10000, '#') << one;
+}
+
+void SessionLogTest::AppendCutsATornLastLineAway()
+{
+    QFETCH(QByteArray, before);
+    QFETCH(QByteArray, kept);
+    WriteLog(log_, before);
+    const QByteArray line = SessionLogLine(3, Start.addSecs(60), Start.addSecs(90), 30);
+    QVERIFY(AppendSessionLine(log_, line));
+    QCOMPARE(ReadLog(log_), kept + line);
+}
+
+// Writers killed at random moments while they append: every line in the
+// log stays whole, and the numbers run on without a gap.
+void SessionLogTest::KilledWritersLeaveOnlyWholeLines()
+{
+    // Kill within the next few appends after the first; one append timed here.
+    QElapsedTimer timer;
+    timer.start();
+    QVERIFY(AppendSessionLine(log_, SessionLogLine(1, Start, Start.addSecs(1), 1)));
+    const int span = int(std::clamp<qint64>(3 * timer.nsecsElapsed() / 1000, 1000, 50000));  // microseconds
+
+    int lines = 1;
+    for (int round = 0; round < 30; ++round) {
+        QProcess writer;
+        writer.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(AppendArgument), log_});
+        QVERIFY2(writer.waitForReadyRead(10000), qPrintable(writer.errorString()));
+        QThread::usleep(QRandomGenerator::global()->bounded(span));
+        writer.kill();
+        QVERIFY(writer.waitForFinished(5000));
+        QCOMPARE(writer.exitStatus(), QProcess::CrashExit);
+
+        // Up to the last line end, the lines exactly as written; every one
+        // of them read.
+        const QByteArray content = ReadLog(log_);
+        const QByteArray whole = content.left(content.lastIndexOf('\n') + 1);
+        const int count = int(whole.count("\r\n"));
+        QCOMPARE(whole, NumberedLines(count));
+        QCOMPARE(ReadSessionLog(log_).size(), std::size_t(count));
+        QVERIFY2(count > lines, "every writer appends at least its first line");
+        lines = count;
+    }
+    // A later run appends after the last whole line; the log then holds
+    // whole lines only.
+    const std::int16_t next = qismora::ui::CountSessions(log_);
+    QCOMPARE(int(next), lines + 1);
+    QVERIFY(AppendSessionLine(log_, SessionLogLine(next, Start, Start.addSecs(next), next)));
+    QCOMPARE(ReadLog(log_), NumberedLines(next));
+}
+
+// The session ends as usual when the data folder cannot be written to, and
+// the user is told that it was not logged.
+void SessionLogTest::ExitTellsWhenTheSessionCannotBeLogged_data()
+{
+    QTest::addColumn<QString>("folder");  // under the temporary folder
+    QTest::addColumn<bool>("logged");
+    QTest::newRow("writable") << QStringLiteral("data") << true;
+    QTest::newRow("missing, made again") << QStringLiteral("gone/data") << true;
+    QTest::newRow("a file where a folder should be") << QStringLiteral("blocker/data") << false;
+}
+
+void SessionLogTest::ExitTellsWhenTheSessionCannotBeLogged()
+{
+    QFETCH(QString, folder);
+    QFETCH(bool, logged);
+    QStandardPaths::setTestModeEnabled(true);
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir_.path());
+    WriteLog(dir_.filePath(QStringLiteral("blocker")), "a file");
+
+    qismora::testing::FakeDialogs dialogs;
+    qismora::CaseSession session{dialogs};
+    ProgramPaths paths;
+    paths.DataFolder = dir_.filePath(folder);
+    int ends = 0;
+    {
+        InhMain window(session, paths);
+        window.SetClock([] { return Start; });
+        window.SetEndProgram([&ends] { ++ends; });
+        window.StartUp();
+        session.ExecutionCount = 7;
+        window.ExitRoutine();
+    }
+
+    QCOMPARE(ends, 1);
+    QCOMPARE(QSettings("Qismora", "Qismora").value("Inheritance/TimesExecuted").toString(), QStringLiteral("7"));
+    QCOMPARE(ReadSessionLog(paths.SessionLogPath()).size(), std::size_t(logged ? 1 : 0));
+    QCOMPARE(ReadLog(dir_.filePath(QStringLiteral("blocker"))), QByteArray("a file"));
+    if (logged) {
+        QVERIFY(dialogs.Messages.empty());
+        return;
+    }
+    QCOMPARE(dialogs.Messages.size(), std::size_t(1));
+    QCOMPARE(QString::fromStdString(dialogs.Messages[0].Text),
+             QStringLiteral("This session could not be recorded in the session log, because the data folder\r\n") +
+                 paths.DataFolder +
+                 QStringLiteral("\r\ncannot be written to.\r\n\r\nThe program will now close as usual. Make sure "
+                                "this folder can be written to and that the disk is not full, so that later sessions "
+                                "are recorded."));
+    QCOMPARE(dialogs.Messages[0].Icon, qismora::MessageIcon::Exclamation);
+}
+
 void SessionLogTest::CountSessions_data()
 {
     QTest::addColumn<QByteArray>("log");  // "-" for no log at all
@@ -103,7 +277,7 @@ void SessionLogTest::CountSessions_data()
     QTest::newRow("damaged first line") << QByteArray("\x01\x02 nothing\r\n") + two << 1;
     QTest::newRow("blank line ends the reading") << one + "\r\n" + four << 2;
     QTest::newRow("number out of range") << one + "99999 rest of line\r\n" << 2;
-    QTest::newRow("last line without line end") << one + QByteArray("  7 torn") << 8;
+    QTest::newRow("torn last line without its line end") << one + QByteArray("  7 05/03/20") << 2;
     QTest::newRow("stays at the largest number") << QByteArray("32767 x\r\n") << 32767;
 }
 
@@ -199,5 +373,14 @@ void SessionLogTest::WindowWithoutALogIsEmpty()
     QCOMPARE(window.TotalTimeText(), QStringLiteral("Total duration: 0day(s):00h:00m:00s (0 seconds)"));
 }
 
-QTEST_MAIN(SessionLogTest)
+int main(int argc, char* argv[])
+{
+    if (argc == 3 && std::strcmp(argv[1], AppendArgument) == 0)
+        return AppendUntilKilled(QFile::decodeName(argv[2]));
+    QApplication app(argc, argv);
+    SessionLogTest test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+
 #include "session_log_test.moc"
