@@ -1,34 +1,13 @@
 // The smallest Qt Widgets program worth comparing qismora's start-up with:
-// one window of the main window's size with one label, shown, and the
-// program ends on the first turn of the event loop after the window is on
-// the screen (exposed and painted), as qismora does under
-// QISMORA_QUIT_WHEN_SHOWN=1.
+// one window of the main window's size with one label, shown; the program
+// ends on the first turn of the event loop after the window is on the
+// screen, as qismora does under QISMORA_QUIT_WHEN_SHOWN=1.
 #include <QApplication>
-#include <QEvent>
 #include <QLabel>
 #include <QMainWindow>
-#include <QTimer>
 #include <QWindow>
 
-namespace {
-
-class QuitWhenExposed : public QObject {
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        auto* window = static_cast<QWindow*>(watched);
-        if (event->type() == QEvent::Expose && window->isExposed()) {
-            window->removeEventFilter(this);
-            QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
-        }
-        return false;
-    }
-};
-
-}  // namespace
+#include "ui/quit_when_shown.h"
 
 int main(int argc, char** argv)
 {
@@ -40,6 +19,6 @@ int main(int argc, char** argv)
     label->setAlignment(Qt::AlignCenter);
     window.setCentralWidget(label);
     window.show();
-    window.windowHandle()->installEventFilter(new QuitWhenExposed(&window));
+    qismora::ui::QuitWhenShown(*window.windowHandle());
     return app.exec();
 }
