@@ -31,5 +31,15 @@ done
 
 "$prefix/bin/qismora" --version | grep -q '^qismora ' || fail "the installed qismora --version does not run"
 
+# The installed program loads its windows module and shows its main window
+# (ended as soon as it is on the screen; nothing is stored).
+[ -e "$prefix/lib/qismora/qismora-desktop.so" ] || [ -e "$prefix/lib64/qismora/qismora-desktop.so" ] ||
+  ls "$prefix"/lib/*/qismora/qismora-desktop.so >/dev/null 2>&1 || fail "the windows module is not installed"
+home=$(mktemp -d)
+HOME="$home" XDG_DATA_HOME="$home/data" XDG_CONFIG_HOME="$home/config" XDG_RUNTIME_DIR="$home" \
+  QT_QPA_PLATFORM=offscreen QISMORA_QUIT_WHEN_SHOWN=1 timeout 60 "$prefix/bin/qismora" 2>"$home/err" ||
+  fail "the installed qismora does not start its windows: $(cat "$home/err")"
+rm -rf "$home"
+
 echo "$((failures == 0 ? 1 : 0)) passed, $failures failed"
 [ "$failures" -eq 0 ]
