@@ -57,7 +57,7 @@ void RunFullReport(CaseSession& s)
     std::error_code error;
     std::filesystem::create_directories(s.DataFolder, error);
     const std::filesystem::path path = s.DataFolder / FullReportFileName;
-    AtomicTextFile file(path);
+    AtomicTextFile file(path, AtomicTextFile::Durability::RenameOnly);
     if (!file.IsOpen()) throw NotWritten{};
 
     WriteLine(file, std::string(kOpening) + CRLF);

@@ -93,7 +93,8 @@ bool BoxAboveZero(const std::string& text)
     return value && *value > 0.0;
 }
 
-AtomicTextFile::AtomicTextFile(const std::filesystem::path& target) : target_(target)
+AtomicTextFile::AtomicTextFile(const std::filesystem::path& target, Durability durability)
+    : target_(target), durability_(durability)
 {
     if (target_.filename().empty()) return;
     const std::filesystem::path folder = target_.parent_path();
@@ -155,7 +156,8 @@ bool AtomicTextFile::Commit()
     if (fd_ < 0) return false;
     // On the disk before it takes the target's name, so that a crash right
     // after the rename cannot leave an empty or short file under that name.
-    if (failed_ || !WrittenThrough(fd_)) {
+    const bool throughToDisk = durability_ == Durability::ThroughToDisk;
+    if (failed_ || (throughToDisk && !WrittenThrough(fd_))) {
         Discard();
         return false;
     }
@@ -170,7 +172,7 @@ bool AtomicTextFile::Commit()
     ::close(fd_);
     fd_ = -1;
     temporary_.clear();
-    SyncFolder(target_.parent_path());
+    if (throughToDisk) SyncFolder(target_.parent_path());
     return true;
 }
 

@@ -24,7 +24,12 @@ bool BoxAboveZero(const std::string& text);
 // holds no lock, and the next file written to the same target removes it.
 class AtomicTextFile {
 public:
-    explicit AtomicTextFile(const std::filesystem::path& target);
+    // A file of the user's (a saved result) is written through to the disk
+    // before it takes its name; the program's own intermediate files (the
+    // full report file, rewritten and read back by every run) need only the
+    // rename, which a killed program never leaves half done.
+    enum class Durability { ThroughToDisk, RenameOnly };
+    explicit AtomicTextFile(const std::filesystem::path& target, Durability durability = Durability::ThroughToDisk);
     ~AtomicTextFile();
     AtomicTextFile(const AtomicTextFile&) = delete;
     AtomicTextFile& operator=(const AtomicTextFile&) = delete;
@@ -41,6 +46,7 @@ public:
 private:
     std::filesystem::path target_;
     std::filesystem::path temporary_;
+    Durability durability_;
     int fd_ = -1;
     bool failed_ = false;
 };

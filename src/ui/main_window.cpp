@@ -200,8 +200,10 @@ void InhMain::BuildContent()
 
     const QRect bannerArea(141, 18, 460, 64);
     const QString bannerTip = QStringLiteral("In the name of Merciful & Benevolent Allah");
-    bannerGlow_ = PictureLabel(heading, BannerPixmap(bannerArea.size(), ratio, true), QStringLiteral("Basmala banner"),
-                               bannerArea);
+    // The highlighted copies lie under the pictures and show only when the
+    // mouse is over them: they are drawn then (PaintHighlightedPictures), not
+    // at start-up.
+    bannerGlow_ = PictureLabel(heading, QPixmap(), QStringLiteral("Basmala banner"), bannerArea);
     bannerGlow_->setToolTip(bannerTip);
     bannerGlow_->installEventFilter(this);
     banner_ = PictureLabel(heading, BannerPixmap(bannerArea.size(), ratio, false), QStringLiteral("Basmala banner"),
@@ -229,8 +231,7 @@ void InhMain::BuildContent()
 
     // "EVALUATE" with its picture beside it.
     const QRect evaluateIcon(28, 158, 44, 44);
-    evaluateGlow_ = PictureLabel(content_, SvgPixmap(QStringLiteral(":/main/scales_glow.svg"), evaluateIcon.size(), ratio),
-                                 QStringLiteral("Scales of justice"), evaluateIcon);
+    evaluateGlow_ = PictureLabel(content_, QPixmap(), QStringLiteral("Scales of justice"), evaluateIcon);
     evaluateGlow_->installEventFilter(this);
     evaluatePicture_ = PictureLabel(content_, SvgPixmap(QStringLiteral(":/main/scales.svg"), evaluateIcon.size(), ratio),
                                     QStringLiteral("Scales of justice"), evaluateIcon);
@@ -528,6 +529,14 @@ void InhMain::ToggleDisclaimer()
     showDisclaimer_->setVisible(!show);
 }
 
+void InhMain::PaintHighlightedPictures()
+{
+    if (!bannerGlow_->pixmap().isNull()) return;
+    const qreal ratio = devicePixelRatioF();
+    bannerGlow_->setPixmap(BannerPixmap(bannerGlow_->size(), ratio, true));
+    evaluateGlow_->setPixmap(SvgPixmap(QStringLiteral(":/main/scales_glow.svg"), evaluateGlow_->size(), ratio));
+}
+
 void InhMain::RestoreHoverPictures()
 {
     SetEvaluateLook(evaluate_, EvaluateCaption, EvaluateGreen);
@@ -574,7 +583,10 @@ bool InhMain::eventFilter(QObject* watched, QEvent* event)
         return true;
     }
     if (watched == banner_ || watched == evaluatePicture_) {
-        if (press || move) static_cast<QWidget*>(watched)->hide();
+        if (press || move) {
+            PaintHighlightedPictures();
+            static_cast<QWidget*>(watched)->hide();
+        }
         return press || move;
     }
     if (watched == hoverPicture_) {

@@ -83,6 +83,7 @@ private:
     void CloseCaseWindow();
     void ReturnToMain(QWidget* from);
     void RestoreHoverPictures();
+    void PaintHighlightedPictures();
     QString DisclaimerText() const;
 
     CaseSession& session_;
