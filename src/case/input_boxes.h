@@ -4,6 +4,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "case/case_record.h"
 
@@ -14,6 +15,10 @@ struct InputBoxes {
     std::array<std::string, HeirSlot::Count> Text;
     int GenderIndex = 0;  // 0 Male, 1 Female
     std::array<bool, ClassTwoBoxCount> Ticked{};
+    // The persons of an heir box by name, in the order typed ("<CountKey>Names"
+    // in a case file, the name column of the settlement table in the window).
+    // A box may name fewer persons than its count; the rest go unnamed.
+    std::array<std::vector<std::string>, HeirSlot::Count> Names;
 
     InputBoxes() { SetDefaults(); }
 
