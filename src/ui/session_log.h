@@ -29,11 +29,12 @@ QString SessionDateTimeText(const QDateTime& moment);
 QByteArray SessionLogLine(std::int16_t number, const QDateTime& start, const QDateTime& end, std::int32_t length);
 
 // Appends the line with a single write to the end of the file, creating it
-// when missing, and writes it through to the disk. A line that could not be
-// written whole is taken back, and a torn last line left by a program killed
-// while it wrote is cut away before the new one is added, so the log never
-// holds part of a line before a whole one. Writers take turns under a lock
-// on the file. True when the line is in the log.
+// when missing, and writes it through to the disk. The log is never cut or
+// rewritten: a last line without its line end (left by a program killed
+// while it wrote) is kept, and the new line then starts on a line of its
+// own. A FIFO, device or folder in the log's place is not opened, and a log
+// that is a symbolic link is appended to through it. Writers take turns
+// under a lock on the file. True when the line is in the log.
 bool AppendSessionLine(const QString& logPath, const QByteArray& line);
 
 // What the user reads at the end of a session that could not be logged.
@@ -41,8 +42,9 @@ QString SessionNotLoggedMessage(const QString& dataFolder);
 
 // The number of this session: the last session number read from the log
 // plus one. Reading stops at a missing log or the first line whose number
-// cannot be read; a last line without its line end is a line still being
-// written or torn, and is not read. Never fails. Stays at 32767 once the
+// cannot be read. Lines end in CR LF, LF or CR alone; a last line without
+// its line end is a line still being written or torn, and is not read. A
+// log that is not a regular file is read as missing. Never fails. Stays at 32767 once the
 // numbers reach it.
 std::int16_t CountSessions(const QString& logPath);
 
