@@ -251,7 +251,8 @@ void DocumentLibraryTest::LibraryWindowComesAndGoes()
     QVERIFY(library->Button(QStringLiteral("LCM")));
 
     QAction* back = library->findChild<QAction*>(QStringLiteral("Back"));
-    QCOMPARE(back->text(), QStringLiteral("Back"));
+    QCOMPARE(back->text(), QStringLiteral("&Back"));
+    QCOMPARE(back->shortcut(), QKeySequence(Qt::Key_Escape));
     QVERIFY(library->menuBar()->actions().contains(back));
     back->trigger();
     QVERIFY(!library->isVisible());
