@@ -77,6 +77,7 @@ MessageAnswer QtDialogs::Message(const std::string& text, MessageIcon icon, Mess
     if (inCommand_ && buttons == MessageButtons::YesNo) {
         if (const auto asked = answers_.find(text); asked != answers_.end()) return asked->second;
     }
+    if (inCommand_ && buttons == MessageButtons::Ok && !notices_.emplace(text, icon).second) return MessageAnswer::Ok;
     QMessageBox box(BoxIcon(icon), QString::fromLatin1(ProgramTitle), BoxText(text), BoxButtons(buttons),
                     DialogParent());
     box.setTextFormat(Qt::PlainText);

@@ -4,13 +4,16 @@
 //
 // The window that runs a command hands over a refresher, so that each
 // message stands over a window that already shows what the command did
-// before it; and brackets each command, so that a question asked twice in
-// one command (the wills question, when the full report validates twice)
-// is put to the user once and answered the same way the second time.
+// before it; and brackets each command, so that what a command says twice
+// in the same words (the case is validated more than once in a command) is
+// shown once: a notice is not repeated, and a question (the wills question)
+// gets its first answer again without a box.
 #pragma once
 
 #include <functional>
 #include <map>
+#include <set>
+#include <utility>
 
 #include "case/dialogs.h"
 
@@ -40,9 +43,10 @@ public:
     void SetBeforeMessage(std::function<void()> refresh) { beforeMessage_ = std::move(refresh); }
 
     // One command from its start to its end: a Yes/No question asked again
-    // with the same words gets the first answer without a box.
-    void BeginCommand() { inCommand_ = true; answers_.clear(); }
-    void EndCommand() { inCommand_ = false; answers_.clear(); }
+    // with the same words gets the first answer without a box, and a notice
+    // shown again with the same words and icon is not shown again.
+    void BeginCommand() { inCommand_ = true; answers_.clear(); notices_.clear(); }
+    void EndCommand() { inCommand_ = false; answers_.clear(); notices_.clear(); }
 
     // The text as the box shows it: CR LF as line feeds, and a line break
     // inside a sentence (the next line goes on in lower case) as a blank,
@@ -60,6 +64,7 @@ private:
     std::function<void()> beforeMessage_;
     bool inCommand_ = false;
     std::map<std::string, MessageAnswer> answers_;
+    std::set<std::pair<std::string, MessageIcon>> notices_;
 };
 
 }  // namespace qismora::ui

@@ -185,6 +185,38 @@ private slots:
         QVERIFY(!pane.isEmpty());
     }
 
+    // The negative-estate notice: once per command, over the new figure.
+    // Debts of 17000: 18600 - 1000 - 17000 - 2600 = -2000.
+    void negativeEstateIsReportedOnceOverTheNewFigure_data()
+    {
+        QTest::addColumn<bool>("fullReport");
+        QTest::newRow("full report") << true;
+        QTest::newRow("a heir's share") << false;
+    }
+
+    void negativeEstateIsReportedOnceOverTheNewFigure()
+    {
+        QFETCH(bool, fullReport);
+        WindowOverBoxes w;
+        w.type(HeirSlot::Debts, QStringLiteral("17000"));
+        w.type(HeirSlot::Sons, QStringLiteral("1"));
+        int notices = 0;
+        QString netEstate;
+        BoxAnswerer answerer([&](QMessageBox* box) {
+            if (box->text().startsWith(QStringLiteral("NET ESTATE IS NEGATIVE"))) {
+                ++notices;
+                netEstate = w.window->box(HeirSlot::NetEstate)->text();
+            }
+            box->defaultButton() ? box->defaultButton()->click() : box->buttons().value(0)->click();
+        });
+        if (fullReport)
+            w.window->runFullReport();
+        else
+            w.window->dispatchHeirLabel(HeirSlot::Sons);
+        QCOMPARE(notices, 1);
+        QCOMPARE(netEstate, QStringLiteral("-2000"));
+    }
+
     // The wills question: No is its default button, it is put once per
     // command, and the box wraps its sentences. Wills of 9000 exceed a
     // third of the gross estate of 18600 (6200).

@@ -9,6 +9,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QSettings>
@@ -108,6 +109,7 @@ private slots:
     void TotalTime();
     void WindowListsThreeSessionsNewestFirst();
     void WindowWithoutALogIsEmpty();
+    void WindowTakesItsColoursFromADarkPalette();
 
 private:
     QTemporaryDir dir_;
@@ -427,6 +429,43 @@ void SessionLogTest::WindowWithoutALogIsEmpty()
     QCOMPARE(window.Grid()->rowCount(), 3);
     QVERIFY(window.SummaryText().isEmpty());
     QCOMPARE(window.TotalTimeText(), QStringLiteral("Total duration: 0day(s):00h:00m:00s (0 seconds)"));
+}
+
+// With a dark palette the heading rows take the palette's button colours
+// and the heading its own text colour, so that they stay readable; the
+// arrow keys move through the sessions.
+void SessionLogTest::WindowTakesItsColoursFromADarkPalette()
+{
+    const QPalette before = QApplication::palette();
+    QPalette dark;
+    dark.setColor(QPalette::Window, QColor(0x20, 0x20, 0x20));
+    dark.setColor(QPalette::WindowText, QColor(0xEE, 0xEE, 0xEE));
+    dark.setColor(QPalette::Button, QColor(0x30, 0x30, 0x30));
+    dark.setColor(QPalette::ButtonText, QColor(0xF0, 0xF0, 0xF0));
+    dark.setColor(QPalette::Base, QColor(0x18, 0x18, 0x18));
+    dark.setColor(QPalette::Text, QColor(0xF0, 0xF0, 0xF0));
+    QApplication::setPalette(dark);
+    WriteLog(log_, NumberedLines(2));
+    {
+        Session window(log_, QApplication::font());
+        QTableWidget* grid = window.Grid();
+        for (int row : {0, 1}) {
+            QCOMPARE(grid->item(row, 0)->background().color(), QColor(0x30, 0x30, 0x30));
+            QCOMPARE(grid->item(row, 0)->foreground().color(), QColor(0xF0, 0xF0, 0xF0));
+        }
+        QLabel* heading = nullptr;
+        for (QLabel* label : window.findChildren<QLabel*>())
+            if (label->text() == QStringLiteral("Logged Sessions of Qismora")) heading = label;
+        QVERIFY(heading);
+        QVERIFY(heading->styleSheet().isEmpty());
+        QCOMPARE(heading->palette().color(QPalette::WindowText), QColor(0xEE, 0xEE, 0xEE));
+
+        QCOMPARE(grid->currentRow(), 2);
+        QTest::keyClick(grid, Qt::Key_Down);
+        QCOMPARE(grid->currentRow(), 3);
+        QVERIFY(window.SummaryText().startsWith(QStringLiteral("1     ")));
+    }
+    QApplication::setPalette(before);
 }
 
 int main(int argc, char* argv[])
