@@ -191,10 +191,14 @@ std::int16_t CountSessions(const QString& logPath)
 
 std::vector<LoggedSession> ReadSessionLog(const QString& logPath)
 {
+    // A line that cannot be read (a torn line kept in the log) is passed
+    // over; the sessions after it are still listed.
     std::vector<LoggedSession> sessions;
+    int position = 0;
     for (const QByteArray& line : LogLines(logPath)) {
+        ++position;
         const std::optional<NumberField> field = ReadNumberField(line);
-        if (!field) break;
+        if (!field) continue;
 
         QByteArray rest = field->Rest;
         qsizetype blanks = 0;
@@ -203,14 +207,14 @@ std::vector<LoggedSession> ReadSessionLog(const QString& logPath)
 
         bool ok = false;
         const double seconds = line.right(LengthWidth).trimmed().toDouble(&ok);
-        if (!ok) break;
+        if (!ok) continue;
         LoggedSession session;
         try {
             session.Length = RoundToInt32(seconds);
         } catch (const RuntimeFailure&) {
-            break;
+            continue;
         }
-        session.Line = static_cast<int>(sessions.size()) + 1;
+        session.Line = position;
         session.Number = field->Number;
         session.Start = QString::fromLatin1(rest.left(DateTimeWidth)).trimmed();
         session.End = QString::fromLatin1(rest.mid(EndPosition, DateTimeWidth)).trimmed();

@@ -49,15 +49,16 @@ QString SessionNotLoggedMessage(const QString& dataFolder);
 std::int16_t CountSessions(const QString& logPath);
 
 struct LoggedSession {
-    int Line = 0;                // position in the log, 1 for the oldest
+    int Line = 0;                // position of its line in the log, 1 for the first
     std::int16_t Number = 0;     // the stored session number
     QString Start;
     QString End;
     std::int32_t Length = 0;     // seconds
 };
 
-// Every whole line of the log up to the first one that cannot be read
-// (number or length), oldest first.
+// Every whole line of the log whose number and length can be read, oldest
+// first; a line that cannot be read (a torn line kept in the log) is passed
+// over, and each session keeps its line's position in the log.
 std::vector<LoggedSession> ReadSessionLog(const QString& logPath);
 
 // "Total duration: 1day(s):02h:03m:04s (93784 seconds)".

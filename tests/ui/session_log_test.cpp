@@ -96,6 +96,7 @@ private slots:
     void AppendIntoAMissingFolderFailsWithoutAFile();
     void AppendKeepsATornLastLine_data();
     void AppendKeepsATornLastLine();
+    void SessionsAfterATornLineAreRead();
     void LinesEndingInCarriageReturnsAreRead();
     void AFifoInTheLogsPlaceIsNotOpened();
     void ASymlinkedLogsTargetIsNeverCut();
@@ -178,6 +179,23 @@ void SessionLogTest::AppendKeepsATornLastLine()
     const QByteArray line = SessionLogLine(3, Start.addSecs(60), Start.addSecs(90), 30);
     QVERIFY(AppendSessionLine(log_, line));
     QCOMPARE(ReadLog(log_), before + separator + line);
+}
+
+// After a torn line kept in the log, the sessions that follow are still
+// counted and listed; the torn line itself is passed over by the list.
+void SessionLogTest::SessionsAfterATornLineAreRead()
+{
+    const QByteArray one = SessionLogLine(1, Start, Start.addSecs(10), 10);
+    WriteLog(log_, one + " 2 05/03/2026 1");
+    QVERIFY(AppendSessionLine(log_, SessionLogLine(2, Start, Start.addSecs(20), 20)));
+    QVERIFY(AppendSessionLine(log_, SessionLogLine(3, Start, Start.addSecs(30), 30)));
+    QCOMPARE(int(qismora::ui::CountSessions(log_)), 4);
+    const std::vector<LoggedSession> sessions = ReadSessionLog(log_);
+    QCOMPARE(sessions.size(), std::size_t(3));
+    QCOMPARE(sessions[1].Line, 3);
+    QCOMPARE(sessions[1].Number, std::int16_t(2));
+    QCOMPARE(sessions[2].Line, 4);
+    QCOMPARE(sessions[2].Length, 30);
 }
 
 // A log whose lines end in CR alone is read line by line and kept whole.
