@@ -219,13 +219,14 @@ private slots:
 
     // The wills question: No is its default button, it is put once per
     // command, and the box wraps its sentences. Wills of 9000 exceed a
-    // third of the gross estate of 18600 (6200).
+    // third of what remains after funeral expenses and debts:
+    // (18600 - 1000 - 5000) / 3 = 4200.
     void willsQuestionIsAskedOnceWithNoAsItsDefault_data()
     {
         QTest::addColumn<int>("press");
         QTest::addColumn<QString>("wills");  // the wills box after the command
         QTest::newRow("Yes keeps the wills") << int(QMessageBox::Yes) << QStringLiteral("9000");
-        QTest::newRow("No takes one third") << int(QMessageBox::No) << QStringLiteral("6200");
+        QTest::newRow("No takes one third") << int(QMessageBox::No) << QStringLiteral("4200");
     }
 
     void willsQuestionIsAskedOnceWithNoAsItsDefault()

@@ -314,7 +314,8 @@ private slots:
         QTest::addColumn<MessageAnswer>("answer");
         QTest::addColumn<QString>("wills");
         QTest::addColumn<QString>("netEstate");
-        QTest::newRow("No takes one third") << MessageAnswer::No << "6200" << "6400";
+        // (18600 - 1000 - 5000) / 3 = 4200 may be bequeathed without consent.
+        QTest::newRow("No takes one third") << MessageAnswer::No << "4200" << "8400";
         QTest::newRow("Yes keeps the wills") << MessageAnswer::Yes << "6201" << "6399";
     }
 
