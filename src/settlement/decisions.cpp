@@ -22,7 +22,7 @@ constexpr const char* kNominalEstate = "720720";
 void ReadResidueWeights(const CaseSession& run, Decisions& d)
 {
     const DistributionState& dist = run.Dist;
-    for (auto& w : d.ResidueWeight) w = 0;
+    d.ResidueWeight.fill(SmallRational());
     if (!dist.ResidueAssigned || !(dist.ResidueAmount > 0)) return;
     for (int t = 0; t < ResidueTakerCount; ++t) {
         const double given = dist.ResidueGiven[t];
@@ -74,8 +74,7 @@ Decisions DecisionsOfCaseRun(const CaseSession& s)
     for (int slot = 0; slot < units.SlotCount && slot < UnitSlotCount; ++slot) {
         const int g = units.SlotGroup[slot];
         if (g < 0 || g >= HeirGroupCount || units.SlotDenominator[slot] <= 0) return d;
-        d.Fraction[g] = mpq_class(units.SlotNumerator[slot], units.SlotDenominator[slot]);
-        d.Fraction[g].canonicalize();
+        d.Fraction[g] = SmallRational(units.SlotNumerator[slot], units.SlotDenominator[slot]);
         inSlot[g] = true;
     }
     // A sharer left out of the unit table (its procedure stopped): not usable.
@@ -132,8 +131,7 @@ Decisions DecisionsOfNominalRun(const CaseSession& s)
         const std::int16_t n = run.Shares.ShareNumerator[g];
         const std::int16_t den = run.Shares.ShareDenominator[g];
         if (n != 0 && den > 0) {
-            d.Fraction[g] = mpq_class(n, den);
-            d.Fraction[g].canonicalize();
+            d.Fraction[g] = SmallRational(n, den);
         }
     }
     ReadCommon(run, d);

@@ -3,23 +3,22 @@
 // kind of residuary took, and the rows of the final distribution.
 #pragma once
 
-#include <gmpxx.h>
-
 #include <array>
 #include <string>
 #include <vector>
 
 #include "case/session.h"
 #include "distribution/distribution.h"
+#include "settlement/small_rational.h"
 
 namespace qismora::settlement {
 
 struct Decisions {
     bool Read = false;            // false: the run was rejected or stopped before the decisions
     std::string Failure;          // the message of a rejected or stopped run
-    std::array<mpq_class, HeirGroupCount> Fraction;  // each group's share of the estate before 'Aul or Radd
+    std::array<SmallRational, HeirGroupCount> Fraction;  // each group's share of the estate before 'Aul or Radd
     AulRaddState State = AulRaddState::None;
-    std::array<mpq_class, ResidueTakerCount> ResidueWeight;  // each kind's part of the residue
+    std::array<SmallRational, ResidueTakerCount> ResidueWeight;  // each kind's part of the residue
     std::vector<DistributionRow> Rows;                       // the final distribution's rows, names and counts
     double RunNetEstate = 0.0;                               // the net estate of that run
     HeirCounts Heirs;

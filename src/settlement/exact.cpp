@@ -18,40 +18,116 @@ constexpr long kLargestExponent = 400;
 
 }  // namespace
 
-std::optional<mpq_class> ExactBoxValue(std::string_view text)
+namespace {
+
+// The parts of a plain number: its digits, how many of them follow the
+// point, its sign and its decimal exponent.
+struct PlainNumber {
+    std::string_view Digits;  // with the point, if any
+    bool Negative = false;
+    long Exponent = 0;
+    bool Valid = false;
+};
+
+PlainNumber Parse(std::string_view text)
 {
-    if (!IsNumericText(text)) return std::nullopt;
+    PlainNumber p;
     std::size_t i = 0;
     const std::size_t n = text.size();
     while (i < n && Blank(text[i])) ++i;
-    bool negative = false;
-    if (i < n && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
-
-    std::string digits;
-    long scale = 0;  // digits after the point
-    while (i < n && Digit(text[i])) digits += text[i++];
+    if (i < n && (text[i] == '+' || text[i] == '-')) p.Negative = text[i++] == '-';
+    const std::size_t first = i;
+    while (i < n && Digit(text[i])) ++i;
     if (i < n && text[i] == '.') {
         ++i;
-        while (i < n && Digit(text[i])) {
-            digits += text[i++];
-            ++scale;
-        }
+        while (i < n && Digit(text[i])) ++i;
     }
-    if (digits.empty()) return mpq_class(0);
-
-    long exponent = 0;
+    p.Digits = text.substr(first, i - first);
     if (i < n && (text[i] == 'e' || text[i] == 'E')) {
         std::size_t j = i + 1;
         bool negativeExponent = false;
         if (j < n && (text[j] == '+' || text[j] == '-')) negativeExponent = text[j++] == '-';
         if (j < n && Digit(text[j])) {
             while (j < n && Digit(text[j])) {
-                exponent = exponent * 10 + (text[j++] - '0');
-                if (exponent > kLargestExponent) return std::nullopt;
+                p.Exponent = p.Exponent * 10 + (text[j++] - '0');
+                if (p.Exponent > kLargestExponent) return p;
             }
-            if (negativeExponent) exponent = -exponent;
+            if (negativeExponent) p.Exponent = -p.Exponent;
         }
     }
+    p.Valid = true;
+    return p;
+}
+
+}  // namespace
+
+std::optional<SmallRational> SmallBoxValue(std::string_view text)
+{
+    if (!IsNumericText(text)) return std::nullopt;
+    const PlainNumber p = Parse(text);
+    if (!p.Valid) return std::nullopt;
+    std::int64_t mantissa = 0;
+    int digits = 0;
+    long scale = 0;
+    bool afterPoint = false;
+    for (char c : p.Digits) {
+        if (c == '.') {
+            afterPoint = true;
+            continue;
+        }
+        if (mantissa == 0 && c == '0') {
+            if (afterPoint) ++scale;
+            continue;
+        }
+        if (++digits > 18) return std::nullopt;
+        mantissa = mantissa * 10 + (c - '0');
+        if (afterPoint) ++scale;
+    }
+    const long power = p.Exponent - scale;
+    if (power > 18 || power < -18) return std::nullopt;
+    std::int64_t ten = 1;
+    for (long k = 0; k < (power < 0 ? -power : power); ++k) ten *= 10;
+    if (p.Negative) mantissa = -mantissa;
+    try {
+        return power >= 0 ? SmallRational(mantissa) * SmallRational(ten) : SmallRational(mantissa, ten);
+    } catch (const SmallRationalOverflow&) {
+        return std::nullopt;
+    }
+}
+
+std::int64_t RoundHalfEven(const SmallRational& value)
+{
+    std::int64_t floor = value.Num() / value.Den();
+    std::int64_t rest = value.Num() % value.Den();
+    if (rest < 0) {
+        --floor;
+        rest += value.Den();
+    }
+    // rest / den against one half.
+    const __int128 twice = static_cast<__int128>(rest) * 2;
+    if (twice > value.Den() || (twice == value.Den() && (floor & 1) != 0)) ++floor;
+    return floor;
+}
+
+std::optional<mpq_class> ExactBoxValue(std::string_view text)
+{
+    if (!IsNumericText(text)) return std::nullopt;
+    const PlainNumber p = Parse(text);
+    if (!p.Valid) return std::nullopt;
+    std::string digits;
+    long scale = 0;  // digits after the point
+    bool afterPoint = false;
+    for (char c : p.Digits) {
+        if (c == '.') {
+            afterPoint = true;
+            continue;
+        }
+        digits += c;
+        if (afterPoint) ++scale;
+    }
+    if (digits.empty()) return mpq_class(0);
+    const long exponent = p.Exponent;
+    const bool negative = p.Negative;
 
     mpq_class value{mpz_class(digits, 10)};
     const long power = exponent - scale;
@@ -96,7 +172,7 @@ std::string FractionText(const mpq_class& value)
     return value.get_num().get_str() + "/" + value.get_den().get_str();
 }
 
-mpq_class NearestFraction(double value, long maxDenominator)
+SmallRational NearestFraction(double value, long maxDenominator)
 {
     if (!std::isfinite(value)) return 0;
     const bool negative = value < 0;
@@ -116,9 +192,7 @@ mpq_class NearestFraction(double value, long maxDenominator)
         x = 1.0 / rest;
     }
     if (k1 == 0) return 0;
-    mpq_class result(mpz_class(static_cast<long>(h1)), mpz_class(static_cast<long>(k1)));
-    result.canonicalize();
-    return negative ? mpq_class(-result) : result;
+    return SmallRational(negative ? -h1 : h1, k1);
 }
 
 }  // namespace qismora::settlement

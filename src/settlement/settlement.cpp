@@ -3,13 +3,16 @@
 #include "settlement/settlement.h"
 
 #include <algorithm>
+#include <charconv>
 #include <array>
 #include <cstring>
 #include <numeric>
+#include <string_view>
 
 #include "case/session.h"
 #include "settlement/decisions.h"
 #include "settlement/exact.h"
+#include "settlement/small_rational.h"
 
 namespace qismora::settlement {
 
@@ -18,13 +21,13 @@ namespace {
 // ---- Names ---------------------------------------------------------------
 
 struct Kind {
-    const char* Heir;      // the distribution row's name
-    const char* Singular;  // the caption of one person
+    std::string_view Heir;      // the distribution row's name
+    std::string_view Singular;  // the caption of one person
     int Slot;              // the input box of the kind
     bool Single;           // one person at most: shown without a number
 };
 
-constexpr std::array<Kind, 22> kKinds = {{
+constexpr std::array<Kind, 21> kKinds = {{
     {"Wives", "Wife", HeirSlot::Spouse, false},
     {"Husband", "Husband", HeirSlot::Spouse, true},
     {"Sons", "Son", HeirSlot::Sons, false},
@@ -46,13 +49,12 @@ constexpr std::array<Kind, 22> kKinds = {{
     {"UterineBrothers", "Uterine brother", HeirSlot::UterineBrothers, false},
     {"DistantKindred", "Distant kinsman", -1, false},
     {"Undistributed", "Undistributed", -1, true},
-    {"", "", -1, true},
 }};
 
-const Kind* FindKind(const std::string& heir)
+const Kind* FindKind(std::string_view heir)
 {
     for (const Kind& k : kKinds)
-        if (*k.Heir && heir == k.Heir) return &k;
+        if (heir == k.Heir) return &k;
     return nullptr;
 }
 
@@ -71,14 +73,13 @@ std::string Trimmed(const std::string& text)
 
 // The names typed for the persons of a row, in order; an empty entry is a
 // person without a name.
-std::vector<std::string> TypedNames(const CaseSession& s, const std::string& heir, int count)
+std::vector<std::string> TypedNames(const CaseSession& s, const Kind* kind, int count)
 {
     std::vector<std::string> names;
-    const Kind* kind = FindKind(heir);
     if (kind == nullptr) return names;
     if (kind->Slot >= 0) {
         names = s.Boxes.Names[kind->Slot];
-    } else if (heir == "TrueGrandmothers") {
+    } else if (kind->Heir == "TrueGrandmothers") {
         // Named per kind; used only when every grandmother counted takes.
         int present = 0;
         std::vector<std::string> all;
@@ -94,14 +95,26 @@ std::vector<std::string> TypedNames(const CaseSession& s, const std::string& hei
     return names;
 }
 
+std::string Caption(const Kind* kind, std::string_view heir, int index, int count)
+{
+    const std::string_view singular = kind ? kind->Singular : heir;
+    if (kind && kind->Single && count <= 1) return std::string(singular);
+    char digits[12];
+    const auto end = std::to_chars(digits, digits + sizeof digits, index).ptr;
+    std::string caption;
+    caption.reserve(singular.size() + 1 + static_cast<std::size_t>(end - digits));
+    caption.append(singular).append(1, ' ').append(digits, end);
+    return caption;
+}
+
 // ---- Who excludes whom, for the "excluded by" text -------------------------
 
 // The heirs that shut out a kind, nearest first; the text names the first
 // of them present in the case. Where none is present the kind took nothing
 // because nothing was left for it.
 struct Exclusion {
-    const char* Heir;
-    std::vector<const char*> By;
+    std::string_view Heir;
+    std::vector<std::string_view> By;
 };
 
 const std::vector<Exclusion>& Exclusions()
@@ -132,39 +145,101 @@ const std::vector<Exclusion>& Exclusions()
     return table;
 }
 
-std::string ExcludedByText(const std::string& heir, const std::vector<DistributionRow>& rows)
+std::string ExcludedByText(std::string_view heir, const std::vector<DistributionRow>& rows)
 {
-    const auto present = [&](const char* name) {
-        return std::any_of(rows.begin(), rows.end(), [&](const DistributionRow& r) { return r.Heir == name && r.Count > 0; });
+    const auto present = [&](std::string_view name) {
+        return std::any_of(rows.begin(), rows.end(),
+                           [&](const DistributionRow& r) { return r.Count > 0 && std::string_view(r.Heir) == name; });
     };
     for (const Exclusion& e : Exclusions()) {
         if (heir != e.Heir) continue;
-        for (const char* by : e.By)
-            if (present(by)) return std::string("excluded by ") + by;
+        for (std::string_view by : e.By) {
+            if (!present(by)) continue;
+            std::string text;
+            text.reserve(12 + by.size());
+            text.append("excluded by ").append(by);
+            return text;
+        }
     }
     return "nothing left after the sharers";
 }
 
-// ---- Shares ----------------------------------------------------------------
+// ---- Exact arithmetic over two number types ------------------------------
 
-struct ExactRow {
-    const DistributionRow* Engine = nullptr;
-    mpq_class Share;
-    mpz_class Paise;
-    int Persons = 0;
-};
+// The same computation runs over 64-bit fractions (which throw when a value
+// outgrows them) and, for the rare case that does, over GMP's big ones.
+int Sign(const SmallRational& q) { return q.Num() > 0 ? 1 : q.Num() < 0 ? -1 : 0; }
+int Sign(const mpq_class& q) { return sgn(q); }
 
-class Shares {
+template <class Q> Q From(const SmallRational& q);
+template <> SmallRational From<SmallRational>(const SmallRational& q) { return q; }
+template <> mpq_class From<mpq_class>(const SmallRational& q)
+{
+    return mpq_class(mpz_class(static_cast<long>(q.Num())), mpz_class(static_cast<long>(q.Den())));
+}
+
+template <class Q> Q FromPaise(const mpz_class& paise);
+template <> SmallRational FromPaise<SmallRational>(const mpz_class& paise)
+{
+    if (!paise.fits_slong_p()) throw SmallRationalOverflow();
+    return SmallRational(paise.get_si());
+}
+template <> mpq_class FromPaise<mpq_class>(const mpz_class& paise) { return mpq_class(paise); }
+
+// The whole part, towards minus infinity.
+SmallRational Floor(const SmallRational& q)
+{
+    std::int64_t f = q.Num() / q.Den();
+    if (q.Num() % q.Den() != 0 && q.Num() < 0) --f;
+    return SmallRational(f);
+}
+mpq_class Floor(const mpq_class& q)
+{
+    mpz_class f;
+    mpz_fdiv_q(f.get_mpz_t(), q.get_num_mpz_t(), q.get_den_mpz_t());
+    return mpq_class(f);
+}
+
+std::string FractionOf(const SmallRational& q)
+{
+    char buffer[48];
+    char* end = std::to_chars(buffer, buffer + sizeof buffer, q.Num()).ptr;
+    *end++ = '/';
+    end = std::to_chars(end, buffer + sizeof buffer, q.Den()).ptr;
+    return std::string(buffer, end);
+}
+std::string FractionOf(const mpq_class& q) { return FractionText(q); }
+
+// Whole paise as rupees.
+std::string Rupees(const SmallRational& paise)
+{
+    const std::int64_t v = paise.Num();
+    const std::uint64_t a = v < 0 ? 0 - static_cast<std::uint64_t>(v) : static_cast<std::uint64_t>(v);
+    char buffer[32];
+    char* end = buffer;
+    if (v < 0) *end++ = '-';
+    end = std::to_chars(end, buffer + sizeof buffer, a / 100).ptr;
+    *end++ = '.';
+    *end++ = static_cast<char>('0' + a % 100 / 10);
+    *end++ = static_cast<char>('0' + a % 10);
+    return std::string(buffer, end);
+}
+std::string Rupees(const mpq_class& paise) { return RupeesText(paise.get_num()); }
+
+template <class Q> class Shares {
 public:
     explicit Shares(const Decisions& d) : d_(d)
     {
-        for (int g = 0; g < HeirGroupCount; ++g)
-            if (g != Index(HeirGroup::ConsanguineBrothers)) total_ += d.Fraction[g];
-        spouses_ = d.Fraction[Index(HeirGroup::Wife)] + d.Fraction[Index(HeirGroup::Husband)];
-        residue_ = 1 - total_;
-        const mpq_class others = total_ - spouses_;
-        if (sgn(total_) > 0) aulFactor_ = 1 / total_;
-        if (sgn(others) > 0) raddFactor_ = (1 - spouses_) / others;
+        for (int g = 0; g < HeirGroupCount; ++g) {
+            fraction_[g] = From<Q>(d.Fraction[g]);
+            if (g != Index(HeirGroup::ConsanguineBrothers)) total_ += fraction_[g];
+        }
+        for (int t = 0; t < ResidueTakerCount; ++t) weight_[t] = From<Q>(d.ResidueWeight[t]);
+        spouses_ = fraction_[Index(HeirGroup::Wife)] + fraction_[Index(HeirGroup::Husband)];
+        residue_ = Q(1) - total_;
+        const Q others = total_ - spouses_;
+        if (Sign(total_) > 0) aulFactor_ = Q(1) / total_;
+        if (Sign(others) > 0) raddFactor_ = (Q(1) - spouses_) / others;
         const HeirCounts& h = d.Heirs;
         nearestFather_ = h.Father > 0 ? 0 : h.GrandFather > 0 ? 1 : h.GreatGrandFather > 0 ? 2 : 0;
     }
@@ -172,9 +247,10 @@ public:
     // A group's final share: reduced alike under 'Aul; under Radd the
     // spouses keep theirs and the others take what the spouses leave, in
     // proportion to their shares.
-    mpq_class Sharer(HeirGroup g) const
+    Q Sharer(HeirGroup g) const
     {
-        const mpq_class& f = d_.Fraction[Index(g)];
+        const Q& f = fraction_[Index(g)];
+        if (Sign(f) == 0) return f;
         switch (d_.State) {
         case AulRaddState::Aul:
         case AulRaddState::AulWithResiduaries: return f * aulFactor_;
@@ -187,20 +263,21 @@ public:
     }
 
     // A kind's part of the residue; residuaries take only without 'Aul or Radd.
-    mpq_class Residue(ResidueTaker t) const
+    Q Residue(ResidueTaker t) const
     {
-        if (d_.State != AulRaddState::None || sgn(residue_) <= 0) return 0;
-        return residue_ * d_.ResidueWeight[static_cast<int>(t)];
+        const Q& w = weight_[static_cast<int>(t)];
+        if (d_.State != AulRaddState::None || Sign(residue_) <= 0 || Sign(w) == 0) return Q();
+        return residue_ * w;
     }
 
     // The share of a distribution row by its name.
-    mpq_class Of(const DistributionRow& row) const
+    Q Of(const DistributionRow& row) const
     {
         using G = HeirGroup;
         using T = ResidueTaker;
-        const std::string& n = row.Heir;
+        const std::string_view n = row.Heir;
         const auto father = [&](int degree) {
-            return degree == nearestFather_ ? mpq_class(Sharer(G::Father) + Residue(T::UltimateFather)) : mpq_class(0);
+            return degree == nearestFather_ ? Q(Sharer(G::Father) + Residue(T::UltimateFather)) : Q();
         };
         if (n == "Wives") return Sharer(G::Wife);
         if (n == "Husband") return Sharer(G::Husband);
@@ -222,19 +299,162 @@ public:
         if (n == "UterineSisters") return Sharer(G::UterineSisters);
         if (n == "UterineBrothers") return Sharer(G::UterineBrothers);
         if (n == "DistantKindred" || n == "Undistributed")
-            return d_.State == AulRaddState::None && sgn(residue_) > 0 ? residue_ : mpq_class(0);
+            return d_.State == AulRaddState::None && Sign(residue_) > 0 ? residue_ : Q();
         if (!d_.ClassTwoLabel.empty() && n == d_.ClassTwoLabel) return Residue(T::ClassTwo);
         // A row this settlement does not know by name: its amount in the
         // engine's run, as the nearest fraction of that run's net estate.
-        if (d_.RunNetEstate > 0) return NearestFraction(row.Amount / d_.RunNetEstate, 1L << 20);
-        return 0;
+        if (d_.RunNetEstate > 0) return From<Q>(NearestFraction(row.Amount / d_.RunNetEstate, 1L << 20));
+        return Q();
     }
 
 private:
     const Decisions& d_;
-    mpq_class total_, spouses_, residue_, aulFactor_, raddFactor_;
+    std::array<Q, HeirGroupCount> fraction_;
+    std::array<Q, ResidueTakerCount> weight_;
+    Q total_, spouses_, residue_, aulFactor_, raddFactor_;
     int nearestFather_ = 0;
 };
+
+template <class Q> struct ExactRow {
+    const DistributionRow* Engine = nullptr;
+    Q Share;
+    Q Paise;  // whole paise
+    int Persons = 0;
+};
+
+// Shares the total out over the rows by the largest remainder: each row
+// its whole paise, then one more paisa to the rows with the largest
+// fractions left, in table order among equals.
+template <class Q> void Apportion(std::vector<ExactRow<Q>>& rows, const Q& total)
+{
+    std::vector<Q> rests(rows.size());
+    Q given;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const Q exact = rows[i].Share * total;
+        rows[i].Paise = Floor(exact);
+        rests[i] = exact - rows[i].Paise;
+        given += rows[i].Paise;
+    }
+    std::vector<std::size_t> order(rows.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return rests[a] > rests[b]; });
+    Q left = total - given;
+    for (std::size_t k = 0; k < order.size() && Sign(left) > 0; ++k) {
+        if (Sign(rests[order[k]]) == 0) break;
+        rows[order[k]].Paise += Q(1);
+        left = left - Q(1);
+    }
+}
+
+// The same over 64-bit fractions, in 128-bit products without reducing:
+// the remainders are compared crosswise.
+template <> void Apportion<SmallRational>(std::vector<ExactRow<SmallRational>>& rows, const SmallRational& total)
+{
+    if (total.Den() != 1 || total.Num() < 0) throw SmallRationalOverflow();
+    struct Rest {
+        __int128 Num;
+        std::int64_t Den;
+    };
+    std::vector<Rest> rests(rows.size());
+    __int128 given = 0;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const SmallRational& share = rows[i].Share;
+        if (share.Num() < 0) throw SmallRationalOverflow();
+        const __int128 exact = static_cast<__int128>(share.Num()) * total.Num();
+        const __int128 whole = exact / share.Den();
+        rests[i] = {exact % share.Den(), share.Den()};
+        if (whole > INT64_MAX) throw SmallRationalOverflow();
+        rows[i].Paise = SmallRational(static_cast<std::int64_t>(whole));
+        given += whole;
+    }
+    std::vector<std::size_t> order(rows.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+        return rests[a].Num * rests[b].Den > rests[b].Num * rests[a].Den;
+    });
+    __int128 left = total.Num() - given;
+    for (std::size_t k = 0; k < order.size() && left > 0; ++k) {
+        if (rests[order[k]].Num == 0) break;
+        rows[order[k]].Paise = SmallRational(rows[order[k]].Paise.Num() + 1);
+        --left;
+    }
+}
+
+// Whole paise by head: the part of each and the paise left over.
+void ByHead(const SmallRational& paise, int count, SmallRational& base, std::int64_t& extra)
+{
+    std::int64_t b = paise.Num() / count;
+    std::int64_t e = paise.Num() % count;
+    if (e < 0) e += count, --b;
+    base = SmallRational(b);
+    extra = e;
+}
+void ByHead(const mpq_class& paise, int count, mpq_class& base, std::int64_t& extra)
+{
+    base = Floor(mpq_class(paise / count));
+    const mpq_class rest = paise - base * count;
+    extra = rest.get_num().get_si();
+}
+
+// The rows and their persons, over the number type Q.
+template <class Q>
+void SettleRows(const CaseSession& s, const Decisions& d, const mpz_class& netPaise, bool insolvent, Settlement& out)
+{
+    const Shares<Q> shares(d);
+    std::vector<ExactRow<Q>> rows;
+    rows.reserve(d.Rows.size());
+    Q sum;
+    for (const DistributionRow& r : d.Rows) {
+        ExactRow<Q> row;
+        row.Engine = &r;
+        row.Share = shares.Of(r);
+        row.Persons = std::max(r.Count, 0);
+        if (row.Persons == 0 && Sign(row.Share) == 0) continue;
+        sum += row.Share;
+        rows.push_back(std::move(row));
+    }
+    if (!insolvent) {
+        // Where the shares do not make the whole, only their part is shared out.
+        const Q total = FromPaise<Q>(netPaise);
+        Apportion(rows, sum == Q(1) ? total : Floor(sum * total + Q(1, 2)));
+    }
+
+    out.Rows.clear();
+    out.Rows.reserve(rows.size());
+    for (const ExactRow<Q>& r : rows) {
+        Row row;
+        row.Heir = r.Engine->Heir;
+        row.Count = r.Persons;
+        row.Share = FractionOf(r.Share);
+        row.Amount = Rupees(r.Paise);
+        if (row.Count > 0 && Sign(r.Share) == 0) row.ExcludedBy = ExcludedByText(row.Heir, d.Rows);
+
+        if (row.Count > 0) {
+            const Kind* kind = FindKind(row.Heir);
+            const std::vector<std::string> names = TypedNames(s, kind, row.Count);
+            const Q count(row.Count);
+            const std::string eachShare = FractionOf(Q(r.Share / count));
+            // The row's paise by head; the first persons take a paisa more
+            // until the row is made up.
+            Q base;
+            std::int64_t extra = 0;
+            ByHead(r.Paise, row.Count, base, extra);
+            const std::string baseText = Rupees(base);
+            const std::string moreText = extra > 0 ? Rupees(Q(base + Q(1))) : std::string();
+            row.Persons.reserve(row.Count);
+            for (int i = 0; i < row.Count; ++i) {
+                Person p;
+                const std::string typed = i < static_cast<int>(names.size()) ? Trimmed(names[i]) : std::string();
+                p.Name = typed.empty() ? Caption(kind, row.Heir, i + 1, row.Count) : typed;
+                p.Share = eachShare;
+                p.Amount = i < extra ? moreText : baseText;
+                row.Persons.push_back(std::move(p));
+            }
+            row.Each = row.Persons.front().Amount;
+        }
+        out.Rows.push_back(std::move(row));
+    }
+}
 
 // The estate's figure in a box, exactly; a text the engine took otherwise
 // (or not at all) counts as the engine read it.
@@ -245,38 +465,33 @@ mpq_class Figure(const CaseSession& s, int slot, double engineValue)
     return value;
 }
 
-// Shares the total out over the rows by the largest remainder: each row
-// its whole paise, then one more paisa to the rows with the largest
-// fractions left, in table order among equals.
-void Apportion(std::vector<ExactRow>& rows, const mpz_class& total)
+// The gross estate less the funeral expenses, the debts and the wills, to
+// the paisa (a fraction of a paisa rounded half to even).
+mpz_class NetEstatePaise(const CaseSession& s)
 {
-    std::vector<mpq_class> rests(rows.size());
-    mpz_class given = 0;
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        const mpq_class exact = rows[i].Share * total;
-        mpz_fdiv_q(rows[i].Paise.get_mpz_t(), exact.get_num_mpz_t(), exact.get_den_mpz_t());
-        rests[i] = exact - rows[i].Paise;
-        given += rows[i].Paise;
+    constexpr int slots[] = {HeirSlot::GrossEstate, HeirSlot::FuneralExpenses, HeirSlot::Debts, HeirSlot::Wills};
+    try {
+        SmallRational net;
+        for (int slot : slots) {
+            const auto value = SmallBoxValue(s.Boxes.Text[slot]);
+            if (!value) throw SmallRationalOverflow();
+            net = slot == HeirSlot::GrossEstate ? *value : net - *value;
+        }
+        return mpz_class(static_cast<long>(RoundHalfEven(net * SmallRational(100))));
+    } catch (const SmallRationalOverflow&) {
     }
-    std::vector<std::size_t> order(rows.size());
-    std::iota(order.begin(), order.end(), 0);
-    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return rests[a] > rests[b]; });
-    mpz_class left = total - given;
-    for (std::size_t k = 0; k < order.size() && sgn(left) > 0; ++k) {
-        if (sgn(rests[order[k]]) == 0) break;
-        ++rows[order[k]].Paise;
-        --left;
-    }
+    const EstateFigures& e = s.Case.Estate;
+    const mpq_class net = Figure(s, HeirSlot::GrossEstate, e.GrossEstate) -
+                          Figure(s, HeirSlot::FuneralExpenses, e.FuneralExpenses) -
+                          Figure(s, HeirSlot::Debts, e.Debts) - Figure(s, HeirSlot::Wills, e.Wills);
+    return RoundHalfEven(net * 100);
 }
 
 }  // namespace
 
 std::string PersonCaption(const std::string& heir, int index, int count)
 {
-    const Kind* kind = FindKind(heir);
-    const std::string singular = kind ? kind->Singular : heir;
-    if (kind && kind->Single && count <= 1) return singular;
-    return singular + " " + std::to_string(index);
+    return Caption(FindKind(heir), heir, index, count);
 }
 
 std::string GroupIndian(const std::string& amount)
@@ -302,11 +517,7 @@ Settlement ComputeSettlement(const CaseSession& s, DecisionSource source)
     Settlement out;
 
     // The net estate to the paisa, after the wills as validation left them.
-    const EstateFigures& e = s.Case.Estate;
-    const mpq_class net = Figure(s, HeirSlot::GrossEstate, e.GrossEstate) -
-                          Figure(s, HeirSlot::FuneralExpenses, e.FuneralExpenses) -
-                          Figure(s, HeirSlot::Debts, e.Debts) - Figure(s, HeirSlot::Wills, e.Wills);
-    const mpz_class netPaise = RoundHalfEven(net * 100);
+    const mpz_class netPaise = NetEstatePaise(s);
     out.Insolvent = sgn(netPaise) < 0;
     out.NetEstate = out.Insolvent ? "0.00" : RupeesText(netPaise);
     if (out.Insolvent) out.Deficit = RupeesText(-netPaise);
@@ -320,49 +531,10 @@ Settlement ComputeSettlement(const CaseSession& s, DecisionSource source)
         if (!d.Read) return out;
     }
 
-    const Shares shares(d);
-    std::vector<ExactRow> rows;
-    rows.reserve(d.Rows.size());
-    mpq_class sum = 0;
-    for (const DistributionRow& r : d.Rows) {
-        ExactRow row;
-        row.Engine = &r;
-        row.Share = shares.Of(r);
-        row.Persons = std::max(r.Count, 0);
-        if (row.Persons == 0 && sgn(row.Share) == 0) continue;
-        sum += row.Share;
-        rows.push_back(std::move(row));
-    }
-    if (!out.Insolvent) Apportion(rows, RoundHalfEven(sum * netPaise));
-
-    out.Rows.reserve(rows.size());
-    for (const ExactRow& r : rows) {
-        Row row;
-        row.Heir = r.Engine->Heir;
-        row.Count = r.Persons;
-        row.Share = FractionText(r.Share);
-        row.Amount = RupeesText(r.Paise);
-        if (row.Count > 0 && sgn(r.Share) == 0) row.ExcludedBy = ExcludedByText(row.Heir, d.Rows);
-
-        if (row.Count > 0) {
-            const std::vector<std::string> names = TypedNames(s, row.Heir, row.Count);
-            mpq_class each = r.Share / row.Count;
-            const std::string eachShare = FractionText(each);
-            mpz_class base, extra;
-            mpz_fdiv_qr_ui(base.get_mpz_t(), extra.get_mpz_t(), r.Paise.get_mpz_t(), static_cast<unsigned long>(row.Count));
-            const unsigned long more = extra.get_ui();
-            row.Persons.reserve(row.Count);
-            for (int i = 0; i < row.Count; ++i) {
-                Person p;
-                const std::string typed = i < static_cast<int>(names.size()) ? Trimmed(names[i]) : std::string();
-                p.Name = typed.empty() ? PersonCaption(row.Heir, i + 1, row.Count) : typed;
-                p.Share = eachShare;
-                p.Amount = RupeesText(static_cast<unsigned long>(i) < more ? mpz_class(base + 1) : base);
-                row.Persons.push_back(std::move(p));
-            }
-            row.Each = row.Persons.front().Amount;
-        }
-        out.Rows.push_back(std::move(row));
+    try {
+        SettleRows<SmallRational>(s, d, netPaise, out.Insolvent, out);
+    } catch (const SmallRationalOverflow&) {
+        SettleRows<mpq_class>(s, d, netPaise, out.Insolvent, out);
     }
     return out;
 }

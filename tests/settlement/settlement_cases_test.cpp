@@ -143,6 +143,14 @@ INSTANTIATE_TEST_SUITE_P(
         // 10001.5 to 10002.
         SettledCase{"NetEstateRoundsHalfToEven", false, {{HeirSlot::Sons, 1}}, {"100.005", "0", "0", "0"}, "100.00",
                     {{"Sons", 1, "1/1", "100.00", {"100.00"}}}},
+        // 10^30 rupees is 10^32 paise, beyond 64 bits: three sons take a
+        // third each, 10^32 = 3 x 33...3 (32 threes) + 1, the paisa left to
+        // the first son.
+        SettledCase{"BeyondSixtyFourBits", false, {{HeirSlot::Sons, 3}}, {"1e30", "0", "0", "0"},
+                    "1000000000000000000000000000000.00",
+                    {{"Sons", 3, "1/1", "1000000000000000000000000000000.00",
+                      {"333333333333333333333333333333.34", "333333333333333333333333333333.33",
+                       "333333333333333333333333333333.33"}}}},
         SettledCase{"NetEstateRoundsHalfUpToEven", false, {{HeirSlot::Sons, 1}}, {"100.015", "0", "0", "0"},
                     "100.02", {{"Sons", 1, "1/1", "100.02", {"100.02"}}}}));
 
