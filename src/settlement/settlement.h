@@ -24,8 +24,12 @@ struct Row {
     int Count = 0;
     std::string Share;       // reduced fraction of the net estate, "0/1" when excluded
     std::string Amount;      // "8750.00"
-    std::string Each;        // the per-person amount when all persons get the same, else the largest
-    std::string ExcludedBy;  // "excluded by Sons" style text, empty unless excluded
+    std::string Each;        // the per-person amount when all persons get the same, else the largest;
+                             // empty for a row without persons (class-II residuary, distant kindred)
+    // Why a counted heir takes nothing: "excluded by Sons" (the nearest heir
+    // present who shuts the kind out), or "nothing left after the sharers"
+    // for a residuary whom the fixed shares leave nothing. Empty otherwise.
+    std::string ExcludedBy;
     std::vector<Person> Persons;
 };
 

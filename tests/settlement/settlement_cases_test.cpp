@@ -132,6 +132,17 @@ INSTANTIATE_TEST_SUITE_P(
                      {"Sons", 1, "7/8", "7000.00", {"7000.00"}},
                      {"GrandSons", 2, "0/1", "0.00", {"0.00", "0.00"}, "excluded by Sons"},
                      {"FullBrothers", 1, "0/1", "0.00", {"0.00"}, "excluded by Sons"}}},
+        // The Himariyya case of the Sirajiyya, as the Hanafis decide it:
+        // husband 1/2, mother 1/6, two uterine brothers 1/3 leave the full
+        // brother, a residuary, nothing.
+        SettledCase{"NothingLeftForTheFullBrother", true,
+                    {{HeirSlot::Spouse, 1}, {HeirSlot::Mother, 1}, {HeirSlot::UterineBrothers, 2},
+                     {HeirSlot::FullBrothers, 1}},
+                    {"12000", "0", "0", "0"}, "12000.00",
+                    {{"Husband", 1, "1/2", "6000.00", {"6000.00"}},
+                     {"Mother", 1, "1/6", "2000.00", {"2000.00"}},
+                     {"FullBrothers", 1, "0/1", "0.00", {"0.00"}, "nothing left after the sharers"},
+                     {"UterineBrothers", 2, "1/3", "4000.00", {"2000.00", "2000.00"}}}},
         // A wife alone: 1/4, and no sharer to return the rest to; it goes to
         // the distant kindred.
         SettledCase{"WifeAndDistantKindred", false, {{HeirSlot::Spouse, 1}}, {"10000", "0", "0", "0"}, "10000.00",
