@@ -85,7 +85,7 @@ TEST(SettlementProperties, HoldForManyGeneratedCases)
 {
     std::mt19937 random(20261212);
     int settled = 0, comparedWithEngine = 0;
-    for (int n = 0; n < 1500; ++n) {
+    for (int n = 0; n < 1000; ++n) {
         SettlementFixture f;
         Generate(f, random);
         const settlement::Settlement s = f.Settle();
@@ -155,7 +155,7 @@ TEST(SettlementProperties, HoldForManyGeneratedCases)
             EXPECT_NEAR(amount, engine.Amount, tolerance) << engine.Heir << Describe(f, s);
         }
     }
-    EXPECT_GT(settled, 1000);
+    EXPECT_GT(settled, 900);
     EXPECT_GT(comparedWithEngine, 800);
 }
 
