@@ -322,6 +322,23 @@ template <class Q> struct ExactRow {
     int Persons = 0;
 };
 
+// The indices 0..n-1 ordered by `larger`, equals in their own order: an
+// insertion sort, stable and without the buffer of a merge for the few rows
+// of a case.
+template <class Larger> std::vector<std::size_t> ByLargestFirst(std::size_t n, Larger larger)
+{
+    std::vector<std::size_t> order(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        std::size_t j = i;
+        while (j > 0 && larger(i, order[j - 1])) {
+            order[j] = order[j - 1];
+            --j;
+        }
+        order[j] = i;
+    }
+    return order;
+}
+
 // Shares the total out over the rows by the largest remainder: each row
 // its whole paise, then one more paisa to the rows with the largest
 // fractions left, in table order among equals.
@@ -335,9 +352,7 @@ template <class Q> void Apportion(std::vector<ExactRow<Q>>& rows, const Q& total
         rests[i] = exact - rows[i].Paise;
         given += rows[i].Paise;
     }
-    std::vector<std::size_t> order(rows.size());
-    std::iota(order.begin(), order.end(), 0);
-    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return rests[a] > rests[b]; });
+    const std::vector<std::size_t> order = ByLargestFirst(rows.size(), [&](std::size_t a, std::size_t b) { return rests[a] > rests[b]; });
     Q left = total - given;
     for (std::size_t k = 0; k < order.size() && Sign(left) > 0; ++k) {
         if (Sign(rests[order[k]]) == 0) break;
@@ -367,9 +382,7 @@ template <> void Apportion<SmallRational>(std::vector<ExactRow<SmallRational>>& 
         rows[i].Paise = SmallRational(static_cast<std::int64_t>(whole));
         given += whole;
     }
-    std::vector<std::size_t> order(rows.size());
-    std::iota(order.begin(), order.end(), 0);
-    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+    const std::vector<std::size_t> order = ByLargestFirst(rows.size(), [&](std::size_t a, std::size_t b) {
         return rests[a].Num * rests[b].Den > rests[b].Num * rests[a].Den;
     });
     __int128 left = total.Num() - given;
@@ -422,7 +435,7 @@ void SettleRows(const CaseSession& s, const Decisions& d, const mpz_class& netPa
     out.Rows.clear();
     out.Rows.reserve(rows.size());
     for (const ExactRow<Q>& r : rows) {
-        Row row;
+        Row& row = out.Rows.emplace_back();
         row.Heir = r.Engine->Heir;
         row.Count = r.Persons;
         row.Share = FractionOf(r.Share);
@@ -432,27 +445,25 @@ void SettleRows(const CaseSession& s, const Decisions& d, const mpz_class& netPa
         if (row.Count > 0) {
             const Kind* kind = FindKind(row.Heir);
             const std::vector<std::string> names = TypedNames(s, kind, row.Count);
-            const Q count(row.Count);
-            const std::string eachShare = FractionOf(Q(r.Share / count));
             // The row's paise by head; the first persons take a paisa more
             // until the row is made up.
+            const bool nothing = Sign(r.Share) == 0 && Sign(r.Paise) == 0;
+            const std::string eachShare = nothing ? row.Share : FractionOf(Q(r.Share / Q(row.Count)));
             Q base;
             std::int64_t extra = 0;
-            ByHead(r.Paise, row.Count, base, extra);
-            const std::string baseText = Rupees(base);
+            if (!nothing) ByHead(r.Paise, row.Count, base, extra);
+            const std::string baseText = nothing || row.Count == 1 ? row.Amount : Rupees(base);
             const std::string moreText = extra > 0 ? Rupees(Q(base + Q(1))) : std::string();
             row.Persons.reserve(row.Count);
             for (int i = 0; i < row.Count; ++i) {
-                Person p;
+                Person& p = row.Persons.emplace_back();
                 const std::string typed = i < static_cast<int>(names.size()) ? Trimmed(names[i]) : std::string();
                 p.Name = typed.empty() ? Caption(kind, row.Heir, i + 1, row.Count) : typed;
                 p.Share = eachShare;
                 p.Amount = i < extra ? moreText : baseText;
-                row.Persons.push_back(std::move(p));
             }
             row.Each = row.Persons.front().Amount;
         }
-        out.Rows.push_back(std::move(row));
     }
 }
 
