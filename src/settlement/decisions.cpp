@@ -118,7 +118,12 @@ Decisions DecisionsOfNominalRun(const CaseSession& s)
             return d;
         }
         RunResiduaryAnalysis(run);
-    } catch (const std::exception&) {
+    } catch (const std::exception& stop) {
+        // A run-time failure ends the run, as it ends the report's.
+        run.BatchRunFlag = 0;
+        d.Failure = nominal.Dialogs.Messages.empty() ? std::string(stop.what()) : failure();
+        return d;
+    } catch (...) {
         run.BatchRunFlag = 0;
         d.Failure = failure();
         return d;
