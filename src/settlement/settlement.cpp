@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <charconv>
 #include <array>
-#include <cstring>
 #include <numeric>
 #include <string_view>
 
