@@ -130,7 +130,9 @@ QString HeirText(const std::string& heir, CaptionLanguage language)
 
 HeirKind KindOfRow(const settlement::Row& row)
 {
-    if (!row.ExcludedBy.empty()) return HeirKind::Excluded;
+    // A residuary left nothing after the sharers is not excluded: its text
+    // says so without naming an heir.
+    if (row.ExcludedBy.rfind("excluded by", 0) == 0) return HeirKind::Excluded;
     if (row.Heir == "DistantKindred" || row.Heir == "Undistributed") return HeirKind::Other;
     static const char* const residuaries[] = {"Sons", "GrandSons", "GreatGrandSons", "FullBrothers",
                                               "ConsanguineBrothers"};
@@ -194,19 +196,7 @@ std::vector<HeirKind> KindsFromSession(const CaseSession& s, const settlement::S
 
 QString GroupIndianAmount(const std::string& amount)
 {
-    std::size_t start = amount.empty() || amount[0] != '-' ? 0 : 1;
-    std::size_t point = amount.find('.');
-    if (point == std::string::npos) point = amount.size();
-    const std::string whole = amount.substr(start, point - start);
-    std::string grouped;
-    const std::size_t n = whole.size();
-    for (std::size_t i = 0; i < n; ++i) {
-        grouped += whole[i];
-        const std::size_t left = n - i - 1;  // digits still to come
-        if (left == 0) break;
-        if (left == 3 || (left > 3 && (left - 3) % 2 == 0)) grouped += ',';
-    }
-    return QString::fromStdString(amount.substr(0, start) + grouped + amount.substr(point));
+    return QString::fromStdString(settlement::GroupIndian(amount));
 }
 
 SettlementModel::SettlementModel(QObject* parent) : QAbstractItemModel(parent) {}
@@ -355,7 +345,7 @@ bool SettlementModel::setData(const QModelIndex& index, const QVariant& value, i
 namespace {
 
 struct TableLine {
-    QString Heir, Count, Share, Each, Amount;
+    QString Heir, Term, Count, Share, Each, Amount;
     bool Person = false;
 };
 
@@ -369,10 +359,14 @@ std::vector<TableLine> TableLines(const settlement::Settlement& s, CaptionLangua
         return model.data(model.index(row, column, parent)).toString();
     };
     for (int r = 0; r < model.rowCount(); ++r) {
-        lines.push_back({text({}, r, 0), text({}, r, 1), text({}, r, 2), text({}, r, 3), text({}, r, 4), false});
+        const bool total = r == model.totalRow();
+        const std::string heirName = total ? std::string() : s.Rows[r].Heir;
+        lines.push_back({total ? text({}, r, 0) : CaptionOfRow(heirName).English,
+                         total ? QString() : HeirTerm(heirName, language), text({}, r, 1), text({}, r, 2),
+                         text({}, r, 3), text({}, r, 4), false});
         const QModelIndex heir = model.index(r, 0);
         for (int p = 0; p < model.rowCount(heir); ++p)
-            lines.push_back({text(heir, p, 0), {}, text(heir, p, 2), {}, text(heir, p, 4), true});
+            lines.push_back({text(heir, p, 0), {}, {}, text(heir, p, 2), {}, text(heir, p, 4), true});
     }
     return lines;
 }
@@ -385,8 +379,9 @@ QString SettlementAsText(const settlement::Settlement& s, CaptionLanguage langua
     const QStringList header = {"Heir", "Count", "Share", "Each", "Amount"};
     std::array<int, 5> width{};
     const auto cells = [](const TableLine& l) {
-        return std::array<QString, 5>{(l.Person ? QStringLiteral("  ") : QString()) + l.Heir, l.Count, l.Share, l.Each,
-                                      l.Amount};
+        QString heir = (l.Person ? QStringLiteral("  ") : QString()) + l.Heir;
+        if (!l.Term.isEmpty()) heir += QStringLiteral(" \u2014 ") + l.Term;
+        return std::array<QString, 5>{heir, l.Count, l.Share, l.Each, l.Amount};
     };
     for (int c = 0; c < 5; ++c) width[c] = static_cast<int>(header[c].size());
     for (const TableLine& l : lines) {
@@ -421,8 +416,13 @@ QString SettlementAsHtml(const settlement::Settlement& s, CaptionLanguage langua
                 .arg(QLatin1String(align), total ? QStringLiteral("<b>%1</b>").arg(escaped) : escaped);
         };
         html += QStringLiteral("<tr>");
-        html += l.Person ? QStringLiteral("<td align=\"left\">&nbsp;&nbsp;&nbsp;&nbsp;%1</td>").arg(l.Heir.toHtmlEscaped())
-                         : cell(l.Heir, "left");
+        if (l.Person)
+            html += QStringLiteral("<td align=\"left\">&nbsp;&nbsp;&nbsp;&nbsp;%1</td>").arg(l.Heir.toHtmlEscaped());
+        else if (l.Term.isEmpty())
+            html += cell(l.Heir, "left");
+        else  // the term in the Naskh face, which shapes Urdu and Arabic as they are written
+            html += QStringLiteral("<td align=\"left\">%1 &mdash; <span style=\"font-family:'Noto Naskh Arabic'\">%2</span></td>")
+                        .arg(l.Heir.toHtmlEscaped(), l.Term.toHtmlEscaped());
         html += cell(l.Count, "right") + cell(l.Share, "right") + cell(l.Each, "right") + cell(l.Amount, "right");
         html += QStringLiteral("</tr>");
     }

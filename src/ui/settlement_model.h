@@ -43,17 +43,15 @@ QString HeirText(const std::string& heir, CaptionLanguage language);
 // Only the term of the caption language (empty when the row has none).
 QString HeirTerm(const std::string& heir, CaptionLanguage language);
 
-// The kind of a row from the row alone: excluded when it names what excludes
-// it; the descendants, brothers and class-II heirs that never take a fixed
+// The kind of a row from the row alone: excluded when its text names the
+// heir that excludes it ("excluded by Sons"); the descendants, brothers and class-II heirs that never take a fixed
 // share are residuaries; the rest are sharers.
 HeirKind KindOfRow(const settlement::Row& row);
 // The kinds of the rows from the engine's decisions in the session (its
 // share fractions and residuary flags), one per row of the settlement.
 std::vector<HeirKind> KindsFromSession(const CaseSession& session, const settlement::Settlement& settlement);
 
-// "437500.00" -> "4,37,500.00": the Indian grouping of the en_IN locale
-// (thousands, then every two digits). Keeps a leading minus sign.
-// TODO(merge): replace by settlement::GroupIndian once the settlement lands.
+// "437500.00" -> "4,37,500.00": the settlement's Indian digit grouping as text.
 QString GroupIndianAmount(const std::string& amount);
 
 class SettlementModel : public QAbstractItemModel {
