@@ -66,11 +66,11 @@ std::unique_ptr<QTextDocument> BuildResultDocument(const ResultDocumentContent& 
     html += SettlementAsHtml(c.Settlement, c.Language);
 
     // The chart as a picture, about the width of the text on an A4 page.
-    const QSize chartSize(1200, 640);
+    const QSize chartSize(600, 340);
     document->addResource(QTextDocument::ImageResource, QUrl(QStringLiteral("qismora:division-chart.png")),
                           RenderDivisionChart(c.Settlement, c.Language, chartSize));
     html += QStringLiteral("<h2>Division chart</h2><p><img src=\"qismora:division-chart.png\" width=\"600\" "
-                           "height=\"320\"></p>");
+                           "height=\"340\"></p>");
     document->setHtml(html);
 
     // The full report follows as it reads on the screen, a paragraph a line;

@@ -85,7 +85,9 @@ QStringList PersonLines(const settlement::Row& row)
     return lines;
 }
 
-void FillDivisionChart(QChart* chart, const settlement::Settlement& s, CaptionLanguage language, bool dark)
+// The slices are labelled in English alone: a caption with a right-to-left
+// term and an amount does not fit a legend entry.
+void FillDivisionChart(QChart* chart, const settlement::Settlement& s, CaptionLanguage, bool dark)
 {
     chart->removeAllSeries();
     chart->setTheme(dark ? QChart::ChartThemeDark : QChart::ChartThemeLight);
@@ -95,12 +97,12 @@ void FillDivisionChart(QChart* chart, const settlement::Settlement& s, CaptionLa
         const double amount = Rupees(row.Amount);
         if (amount <= 0) continue;
         QPieSlice* slice = series->append(
-            QStringLiteral("%1: %2").arg(HeirText(row.Heir, language), GroupIndianAmount(row.Amount)), amount);
+            QStringLiteral("%1: %2").arg(CaptionOfRow(row.Heir).English, GroupIndianAmount(row.Amount)), amount);
         slice->setProperty("heir", QString::fromStdString(row.Heir));
     }
     series->setPieSize(0.8);
     chart->addSeries(series);
-    chart->legend()->setAlignment(Qt::AlignRight);
+    chart->legend()->setAlignment(Qt::AlignBottom);
     chart->legend()->setVisible(series->count() > 0);
     if (s.Insolvent || series->count() == 0)
         chart->setTitle(QStringLiteral("Nothing to divide: the net estate is %1").arg(GroupIndianAmount(s.NetEstate)));
@@ -160,6 +162,13 @@ void DivisionChart::rebuild()
             sliceHeirs_ << slice->property("heir").toString();
 }
 
+void DivisionChart::changeEvent(QEvent* event)
+{
+    // A light or dark palette chooses the chart's theme.
+    if (event->type() == QEvent::PaletteChange) rebuild();
+    QWidget::changeEvent(event);
+}
+
 QImage DivisionChart::render(const QSize& size) const
 {
     return RenderDivisionChart(model_->settlement(), model_->captionLanguage(), size);
@@ -167,17 +176,22 @@ QImage DivisionChart::render(const QSize& size) const
 
 QImage RenderDivisionChart(const settlement::Settlement& s, CaptionLanguage language, const QSize& size)
 {
-    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    // Drawn at twice the size, so that it stays sharp on paper.
+    constexpr int scale = 2;
+    QImage image(size * scale, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(scale);
     image.fill(Qt::white);
     QGraphicsScene scene;
     auto* chart = new QChart;  // owned by the scene
     scene.addItem(chart);
     FillDivisionChart(chart, s, language, false);
-    chart->setGeometry(QRectF(QPointF(0, 0), QSizeF(size)));
-    scene.setSceneRect(QRectF(QPointF(0, 0), QSizeF(size)));
+    const QRectF area(QPointF(0, 0), QSizeF(size));
+    chart->setGeometry(area);
+    scene.setSceneRect(area);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
-    scene.render(&painter, QRectF(QPointF(0, 0), QSizeF(size)), scene.sceneRect());
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    scene.render(&painter, area, area);
     return image;
 }
 
@@ -243,7 +257,7 @@ void FamilyTree::layoutNodes()
     std::size_t columns = 2 * std::max(left.size(), right.size()) + 1;
     for (const auto& [g, list] : generations)
         if (g != 0) columns = std::max(columns, list.size());
-    const double boxWidth = std::max(60.0, (width() - gap) / static_cast<double>(columns) - gap);
+    const double boxWidth = std::clamp((width() - gap) / static_cast<double>(columns) - gap, 60.0, 230.0);
 
     const auto boxHeight = [&](const Node* n) { return (1 + n->Lines.size()) * lineHeight + 8; };
     std::map<int, double> rowHeight;
@@ -377,12 +391,21 @@ SettlementViews::SettlementViews(QWidget* parent) : QWidget(parent)
     tree_ = new FamilyTree(model_, this);
     tree_->setObjectName(QStringLiteral("FamilyTree"));
 
+    chart_->setMinimumSize(260, 200);
     auto* pictures = new QSplitter(Qt::Horizontal, this);
     pictures->addWidget(chart_);
     pictures->addWidget(tree_);
+    pictures->setStretchFactor(0, 2);
+    pictures->setStretchFactor(1, 3);
+    pictures->setSizes({400, 600});
+    pictures->setChildrenCollapsible(false);
     auto* splitter = new QSplitter(Qt::Vertical, this);
     splitter->addWidget(table_);
     splitter->addWidget(pictures);
+    splitter->setStretchFactor(0, 2);
+    splitter->setStretchFactor(1, 3);
+    splitter->setSizes({400, 600});
+    splitter->setChildrenCollapsible(false);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(splitter);

@@ -37,6 +37,9 @@ public:
     // The chart drawn on an image of the given size (for the result document).
     QImage render(const QSize& size) const;
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
     void rebuild();
 

@@ -3,6 +3,7 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QMimeData>
 #include <QPrinter>
@@ -46,6 +47,16 @@ ResultDocumentContent WifeAndSons()
     return c;
 }
 
+// With QISMORA_SCREENSHOT_DIR set, a written PDF is kept there to be looked at.
+void Keep(const QString& path)
+{
+    const QString folder = qEnvironmentVariable("QISMORA_SCREENSHOT_DIR");
+    if (!folder.isEmpty()) {
+        QFile::remove(folder + QLatin1Char('/') + QFileInfo(path).fileName());
+        QFile::copy(path, folder + QLatin1Char('/') + QFileInfo(path).fileName());
+    }
+}
+
 QString PdfText(const QString& path)
 {
     QProcess p;
@@ -75,6 +86,7 @@ private slots:
         QVERIFY(error.isEmpty());
         // Only the PDF is left in the folder: the temporary file was renamed.
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"result.pdf"});
+        Keep(path);
         const QString text = PdfText(path);
         for (const char* expected :
              {"Who gets what", "1,25,000.00", "8,75,000.00", "2,91,666.67", "2,91,666.66", "10,00,000.00", "Ahmed",
@@ -144,6 +156,7 @@ private slots:
         const QString out = dir.filePath(QStringLiteral("case.pdf"));
         const std::string casePath = QStringLiteral(QISMORA_TEST_CASES_DIR "/aul_with_residuaries.ini").toStdString();
         QCOMPARE(WriteResultPdfForCaseFile(casePath, out.toStdString(), false), 0);
+        Keep(out);
         const QString text = PdfText(out);
         for (const char* expected :
              {"3,000.00", "8,000.00", "2,000.00", "13,000.00", "Estate of the deceased Salma",

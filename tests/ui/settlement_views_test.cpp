@@ -245,9 +245,17 @@ private slots:
                 views.setPalette(p);
             }
             views.resize(1100, 800);
-            settlement::Settlement s = WifeAndSons();
-            s.Rows.insert(s.Rows.begin() + 2, {"Mother", 1, "1/6", "0.00", "0.00", "", {{"Mother", "1/6", "0.00"}}});
-            s.Rows.insert(s.Rows.begin() + 3, {"GrandSons", 2, "0/1", "0.00", "0.00", "excluded by Sons", {}});
+            // A wife 1/8, the mother 1/6 and three sons taking the rest,
+            // 17/24, 17/72 each; two grandsons excluded by the sons.
+            settlement::Settlement s;
+            s.NetEstate = "1000000.00";
+            s.Rows.push_back({"Wives", 1, "1/8", "125000.00", "125000.00", "", {{"Amina", "1/8", "125000.00"}}});
+            s.Rows.push_back({"Sons", 3, "17/24", "708333.33", "236111.11", "",
+                              {{"Ahmed", "17/72", "236111.11"}, {"Bilal", "17/72", "236111.11"},
+                               {"Son 3", "17/72", "236111.11"}}});
+            s.Rows.push_back({"GrandSons", 2, "0/1", "0.00", "0.00", "excluded by Sons",
+                              {{"Grandson 1", "0/1", "0.00"}, {"Grandson 2", "0/1", "0.00"}}});
+            s.Rows.push_back({"Mother", 1, "1/6", "166666.67", "166666.67", "", {{"Mother", "1/6", "166666.67"}}});
             views.setSettlement(s);
             views.show();
             QVERIFY(QTest::qWaitForWindowExposed(&views));
