@@ -2,6 +2,7 @@
 
 #include <QStringList>
 
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 
@@ -194,6 +195,32 @@ std::vector<HeirKind> KindsFromSession(const CaseSession& s, const settlement::S
     return kinds;
 }
 
+bool StorePersonName(CaseSession& s, const std::string& heir, int person, const std::string& name)
+{
+    if (person < 0) return false;
+    int slot = CaptionOfRow(heir).Slot;
+    int place = person;
+    if (heir == "TrueGrandmothers") {
+        static constexpr int grandmothers[] = {HeirSlot::MothersMother, HeirSlot::GrandMothersMother,
+                                               HeirSlot::FathersMother, HeirSlot::GrandFathersMother,
+                                               HeirSlot::FathersGrandMother};
+        for (int g : grandmothers) {
+            const int count = std::max<int>(CountOfSlot(s.Heirs(), g, s.Gender()), 0);
+            if (place < count) {
+                slot = g;
+                break;
+            }
+            place -= count;
+        }
+    }
+    if (slot < 0) return false;
+    std::vector<std::string>& names = s.Boxes.Names[slot];
+    if (static_cast<int>(names.size()) <= place) names.resize(place + 1);
+    names[place] = name;
+    while (!names.empty() && names.back().empty()) names.pop_back();
+    return true;
+}
+
 QString GroupIndianAmount(const std::string& amount)
 {
     return QString::fromStdString(settlement::GroupIndian(amount));
@@ -318,11 +345,12 @@ Qt::ItemFlags SettlementModel::flags(const QModelIndex& index) const
 {
     if (!index.isValid()) return Qt::NoItemFlags;
     Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
-    // A person's name is typed into the box of the row's count; the rows
-    // that no single box holds (the grandmothers) keep their names.
-    if (!IsHeirRow(index) && index.column() == HeirColumn &&
-        CaptionOfRow(settlement_.Rows[index.internalId() - 1].Heir).Slot >= 0)
-        f |= Qt::ItemIsEditable;
+    // A person's name belongs to the box of the row's count, or for the
+    // grandmothers to one of their five boxes.
+    if (!IsHeirRow(index) && index.column() == HeirColumn) {
+        const std::string& heir = settlement_.Rows[index.internalId() - 1].Heir;
+        if (CaptionOfRow(heir).Slot >= 0 || heir == "TrueGrandmothers") f |= Qt::ItemIsEditable;
+    }
     return f;
 }
 

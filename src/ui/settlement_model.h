@@ -51,6 +51,14 @@ HeirKind KindOfRow(const settlement::Row& row);
 // share fractions and residuary flags), one per row of the settlement.
 std::vector<HeirKind> KindsFromSession(const CaseSession& session, const settlement::Settlement& settlement);
 
+// Keeps a name typed into the table where the settlement reads it: in
+// InputBoxes::Names of the row's box at the person's place (earlier places
+// left unnamed stay empty). The persons of the grandmothers' row are taken
+// from the five grandmother boxes in box order, by the counts of the last
+// run. False for a row whose persons have no box. An empty name clears the
+// place, so the person is shown with the default caption again.
+bool StorePersonName(CaseSession& session, const std::string& heir, int person, const std::string& name);
+
 // "437500.00" -> "4,37,500.00": the settlement's Indian digit grouping as text.
 QString GroupIndianAmount(const std::string& amount);
 
@@ -90,8 +98,10 @@ public:
 
 signals:
     // A person's name was typed: the box of the row's count (an index of
-    // InputBoxes::Names), the settlement's row name, the person's place in the
-    // row (0-based) and the new name (trimmed; empty asks for the default).
+    // InputBoxes::Names; -1 for the grandmothers, whose persons come from five
+    // boxes), the settlement's row name, the person's place in the row
+    // (0-based) and the new name (trimmed; empty asks for the default).
+    // StorePersonName keeps it in the case.
     void personNameEdited(int slot, const QString& heir, int person, const QString& name);
     // A new settlement or caption language is shown.
     void settlementChanged();

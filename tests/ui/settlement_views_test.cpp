@@ -140,16 +140,64 @@ private slots:
         QCOMPARE(Cell(model, 2, 0, model.index(1, 0)), QStringLiteral("Karim"));
     }
 
-    void grandmothersHaveNoSingleBox()
+    void grandmothersAreNamedToo()
     {
         settlement::Settlement s;
         s.NetEstate = "600.00";
         s.Rows.push_back({"TrueGrandmothers", 2, "1/6", "100.00", "50.00", "",
-                          {{"Grandmother 1", "1/12", "50.00"}, {"Grandmother 2", "1/12", "50.00"}}});
+                          {{"True grandmother 1", "1/12", "50.00"}, {"True grandmother 2", "1/12", "50.00"}}});
         SettlementModel model;
         model.setSettlement(s);
-        QVERIFY(!(model.flags(model.index(0, 0, model.index(0, 0))) & Qt::ItemIsEditable));
-        QVERIFY(!model.setData(model.index(0, 0, model.index(0, 0)), QStringLiteral("Hafsa")));
+        QSignalSpy spy(&model, &SettlementModel::personNameEdited);
+        QVERIFY(model.setData(model.index(1, 0, model.index(0, 0)), QStringLiteral("Hafsa")));
+        QCOMPARE(spy.count(), 1);
+        QCOMPARE(spy.at(0).at(0).toInt(), -1);  // five boxes: StorePersonName finds the one
+        QCOMPARE(spy.at(0).at(1).toString(), QStringLiteral("TrueGrandmothers"));
+        QCOMPARE(spy.at(0).at(2).toInt(), 1);
+    }
+
+    // Where a typed name is kept: at the person's place in the box's names,
+    // the places before it left unnamed; the grandmothers' persons run through
+    // their boxes in box order (mother's mother first, then father's mother).
+    void storePersonName_data()
+    {
+        QTest::addColumn<QString>("heir");
+        QTest::addColumn<int>("person");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("slot");
+        QTest::addColumn<QStringList>("names");
+        QTest::newRow("third son") << "Sons" << 2 << "Karim" << int(HeirSlot::Sons) << QStringList{"", "", "Karim"};
+        QTest::newRow("wife") << "Wives" << 0 << "Amina" << int(HeirSlot::Spouse) << QStringList{"Amina"};
+        QTest::newRow("father's mother") << "TrueGrandmothers" << 1 << "Hafsa" << int(HeirSlot::FathersMother)
+                                         << QStringList{"Hafsa"};
+        QTest::newRow("mother's mother") << "TrueGrandmothers" << 0 << "Zainab" << int(HeirSlot::MothersMother)
+                                         << QStringList{"Zainab"};
+        QTest::newRow("cleared") << "Daughters" << 1 << "" << int(HeirSlot::Daughters) << QStringList{"Maryam"};
+    }
+    void storePersonName()
+    {
+        QFETCH(QString, heir);
+        QFETCH(int, person);
+        QFETCH(QString, name);
+        QFETCH(int, slot);
+        QFETCH(QStringList, names);
+        testing::FakeDialogs dialogs;
+        CaseSession session(dialogs);
+        session.Case.Heirs.MothersMother = 1;
+        session.Case.Heirs.FathersMother = 1;
+        session.Boxes.Names[HeirSlot::Daughters] = {"Maryam", "Aisha"};
+        QVERIFY(StorePersonName(session, heir.toStdString(), person, name.toStdString()));
+        QStringList stored;
+        for (const std::string& n : session.Boxes.Names[slot]) stored << QString::fromStdString(n);
+        QCOMPARE(stored, names);
+    }
+
+    void storePersonNameRefusesRowsWithoutBoxes()
+    {
+        testing::FakeDialogs dialogs;
+        CaseSession session(dialogs);
+        QVERIFY(!StorePersonName(session, "DistantKindred", 0, "Ali"));
+        QVERIFY(!StorePersonName(session, "Sons", -1, "Ali"));
     }
 
     void threeViewsFollowOneSetter()
