@@ -24,7 +24,7 @@ namespace {
 
 bool IsDark(const QPalette& palette) { return palette.color(QPalette::Window).lightness() < 128; }
 
-// Paise of an amount "1250.00"; 0 for anything else.
+// Rupees of an amount "1250.00", for the size of a slice; 0 for anything else.
 double Rupees(const std::string& amount)
 {
     bool ok = false;
