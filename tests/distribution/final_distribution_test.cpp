@@ -252,7 +252,7 @@ struct LawCase {
     const char* name;
     int gender;  // 0 male, 1 female deceased
     const char* gross;
-    const char* debts;
+    const char* debts;  // the funeral expenses are as much again
     std::vector<testing::TypedCount> counts;
     AulRaddState state;
     std::vector<DistributionRow> rows;
@@ -269,7 +269,10 @@ TEST_P(LawCases, FinalDistribution)
     f.Describe(c.gender, c.gross, {});
     for (const testing::TypedCount& t : c.counts) f.Type(t.Slot, std::to_string(t.Count));
     f.Type(HeirSlot::Debts, c.debts);
+    f.Type(HeirSlot::FuneralExpenses, c.debts);
     f.Run();
+    // The input passed validation: the net estate is what remains.
+    EXPECT_DOUBLE_EQ(f.Session.NetEstate(), std::stod(c.gross) - 2 * std::stod(c.debts));
     EXPECT_EQ(f.Session.Dist.State, c.state);
     const std::vector<DistributionRow> rows = FinalDistribution(f.Session);
     ASSERT_EQ(rows.size(), c.rows.size());
@@ -333,9 +336,10 @@ INSTANTIATE_TEST_SUITE_P(
         LawCase{"GrandfatherLeavesTheFathersMothersMother", 0, "600", "0",
                 {{GrandFather, 1}, {FathersGrandMother, 1}, {Sons, 1}}, kNone,
                 {{"Sons", 1, 400, 400}, {"GrandFather", 1, 100, 100}, {"TrueGrandmothers", 1, 100, 100}}},
-        // Debts beyond the estate: the heirs are not liable beyond it and
-        // inherit nothing; no negative money is left undistributed.
-        LawCase{"AnEstateShortOfItsDebtsLeavesTheHeirsNothing", 0, "1000", "3000",
+        // Funeral expenses 10000 and debts 10000 beside a gross estate of
+        // 15000: the heirs are not liable beyond the estate and inherit
+        // nothing; no negative money is left undistributed.
+        LawCase{"AnEstateShortOfItsDebtsLeavesTheHeirsNothing", 0, "15000", "10000",
                 {{Spouse, 1}, {Sons, 2}, {Mother, 1}}, kNone,
                 {{"Wives", 1, 0, 0}, {"Sons", 2, 0, 0}, {"Mother", 1, 0, 0}}}),
     [](const auto& info) { return std::string(info.param.name); });
