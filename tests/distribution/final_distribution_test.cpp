@@ -311,6 +311,13 @@ INSTANTIATE_TEST_SUITE_P(
                 {{FullSisters, 2}, {ConsanguineSisters, 1}, {ConsanguineBrothers, 1}}, kNone,
                 {{"FullSisters", 2, 1000, 2000}, {"ConsanguineSisters", 1, 1000.0 / 3, 1000.0 / 3},
                  {"ConsanguineBrothers", 1, 2000.0 / 3, 2000.0 / 3}}},
+        // Full sisters beside a daughter are residuaries with her and shut
+        // out the consanguine pair as a full brother would: daughter 1/2 =
+        // 600, the full sisters the rest, 300 each.
+        LawCase{"FullSistersBesideADaughterShutOutTheConsanguinePair", 0, "1200", "0",
+                {{Daughters, 1}, {FullSisters, 2}, {ConsanguineSisters, 1}, {ConsanguineBrothers, 1}}, kNone,
+                {{"Daughters", 1, 600, 600}, {"FullSisters", 2, 300, 600}, {"ConsanguineSisters", 1, 0, 0},
+                 {"ConsanguineBrothers", 1, 0, 0}}},
         // Daughter 1/2 = 3000, son's daughter 1/6 = 1000 (completing 2/3);
         // the son's son's son takes his equal, the son's son's daughter, with
         // him: residue 2000 in 3 parts, he 1333.33, she 666.67.
