@@ -186,7 +186,8 @@ private slots:
     }
 
     // The negative-estate notice: once per command, over the new figure.
-    // Debts of 17000: 18600 - 1000 - 17000 - 2600 = -2000.
+    // Funeral expenses of 2600, debts of 18000 and no wills:
+    // 18600 - 2600 - 18000 - 0 = -2000.
     void negativeEstateIsReportedOnceOverTheNewFigure_data()
     {
         QTest::addColumn<bool>("fullReport");
@@ -198,7 +199,9 @@ private slots:
     {
         QFETCH(bool, fullReport);
         WindowOverBoxes w;
-        w.type(HeirSlot::Debts, QStringLiteral("17000"));
+        w.type(HeirSlot::FuneralExpenses, QStringLiteral("2600"));
+        w.type(HeirSlot::Debts, QStringLiteral("18000"));
+        w.type(HeirSlot::Wills, QStringLiteral("0"));
         w.type(HeirSlot::Sons, QStringLiteral("1"));
         int notices = 0;
         QString netEstate;
@@ -254,10 +257,11 @@ private slots:
         QCOMPARE(defaultButton, int(QMessageBox::No));
         QCOMPARE(question,
                  QString::fromUtf8("Check for the sum of Will(s), it must be positive but NOT more than one third of "
-                                   "the gross estate (18600). Wills (Wasiyyat) more than 33\u00B9/ \u00B3% is not "
-                                   "valid.\n\nHOWEVER, if sum of Will(s) is more than one third, then state whether "
-                                   "all the claimants agree to disburse the excess WILL?\n\nIf you respond in NO, the "
-                                   "program will take WILL equal to 1/3 of gross estate."));
+                                   "what remains after funeral expenses and debts (12600), that is 4200. Wills "
+                                   "(Wasiyyat) more than 33\u00B9/ \u00B3% is not valid.\n\nHOWEVER, if sum of "
+                                   "Will(s) is more than one third, then state whether all the claimants agree to "
+                                   "disburse the excess WILL?\n\nIf you respond in NO, the program will take WILL "
+                                   "equal to 1/3 of what remains, 4200."));
         QTEST(w.window->box(HeirSlot::Wills)->text(), "wills");
 
         // Wills still above the third: the next command asks again, once.
