@@ -1,5 +1,5 @@
-#include "ui/document_viewer.h"
-
+// The document viewer of the documents module (ui/document_viewer.h): a
+// Qt Pdf page view in a window.
 #include <QAction>
 #include <QFileInfo>
 #include <QKeySequence>
@@ -10,9 +10,29 @@
 #include <QToolBar>
 #include <algorithm>
 
+#include "ui/document_viewer.h"
+
 namespace qismora::ui {
 
-DocumentViewer::DocumentViewer(QWidget* parent) : QMainWindow(parent)
+namespace {
+
+class PdfDocumentViewer final : public DocumentViewer {
+public:
+    PdfDocumentViewer();
+
+    bool Load(const QString& path) override;
+    int PageCount() const override { return document_->pageCount(); }
+
+private:
+    void StepPage(int step);
+    void ShowPagePosition(int page);
+
+    QPdfDocument* document_ = nullptr;
+    QPdfView* view_ = nullptr;
+    QLabel* pagePosition_ = nullptr;
+};
+
+PdfDocumentViewer::PdfDocumentViewer()
 {
     setObjectName(QStringLiteral("DocumentViewer"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -57,10 +77,10 @@ DocumentViewer::DocumentViewer(QWidget* parent) : QMainWindow(parent)
     close->setShortcut(QKeySequence::Close);
 
     connect(view_->pageNavigator(), &QPdfPageNavigator::currentPageChanged, this,
-            &DocumentViewer::ShowPagePosition);
+            &PdfDocumentViewer::ShowPagePosition);
 }
 
-bool DocumentViewer::Load(const QString& path)
+bool PdfDocumentViewer::Load(const QString& path)
 {
     path_ = path;
     if (!QFileInfo(path).isFile() || document_->load(path) != QPdfDocument::Error::None ||
@@ -74,16 +94,23 @@ bool DocumentViewer::Load(const QString& path)
     return true;
 }
 
-void DocumentViewer::StepPage(int step)
+void PdfDocumentViewer::StepPage(int step)
 {
     QPdfPageNavigator* navigator = view_->pageNavigator();
     const int page = std::clamp(navigator->currentPage() + step, 0, std::max(0, document_->pageCount() - 1));
     navigator->jump(page, QPointF(), navigator->currentZoom());
 }
 
-void DocumentViewer::ShowPagePosition(int page)
+void PdfDocumentViewer::ShowPagePosition(int page)
 {
     pagePosition_->setText(QStringLiteral("Page %1 of %2").arg(page + 1).arg(document_->pageCount()));
 }
 
+}  // namespace
+
 }  // namespace qismora::ui
+
+extern "C" __attribute__((visibility("default"))) qismora::ui::DocumentViewer* QismoraCreateDocumentViewer()
+{
+    return new qismora::ui::PdfDocumentViewer;
+}
