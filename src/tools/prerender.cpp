@@ -1,10 +1,11 @@
-// Renders the main window's start-up pictures at build time into PNG files
+// Renders the main window's start-up pictures at build time into files
 // that are compiled into the program (ui/pictures.h), with the very
 // functions the program would render them with at run time.
 //   qismora_prerender OUTDIR KIND:SVG:WIDTHxHEIGHT:RATIO...
 // KIND is filled, icon or banner; SVG a resource (":/main/idle.svg") or a
 // file. Each picture is written to OUTDIR under its PrerenderedName().
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
@@ -36,7 +37,9 @@ int main(int argc, char** argv)
         const QSize pictureSize(size.value(0).toInt(), size.value(1).toInt());
         const QImage image = RenderPicture(kind, svg, pictureSize, ratio).toImage();
         const QString name = QFileInfo(PrerenderedName(kind, svg, pictureSize, ratio)).fileName();
-        if (image.isNull() || !image.save(out.filePath(name), "PNG")) {
+        QFile file(out.filePath(name));
+        if (image.isNull() || !file.open(QIODevice::WriteOnly) ||
+            file.write(qismora::ui::PrerenderedData(image)) < 0 || !file.flush()) {
             std::fprintf(stderr, "qismora_prerender: %s could not be rendered to %s\n", qPrintable(job),
                          qPrintable(out.filePath(name)));
             return 1;

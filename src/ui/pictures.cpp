@@ -4,8 +4,10 @@
 #include <QFont>
 #include <QImage>
 #include <QPainter>
+#include <QResource>
 #include <QSvgRenderer>
 #include <atomic>
+#include <cstring>
 
 namespace qismora::ui {
 
@@ -64,6 +66,34 @@ QPixmap RenderBanner(const QString& svg, QSize size, qreal ratio, bool highlight
 
 }  // namespace
 
+QByteArray PrerenderedData(const QImage& picture)
+{
+    const QImage image = picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QByteArray data;
+    const qint32 header[2] = {image.width(), image.height()};
+    data.append(reinterpret_cast<const char*>(header), sizeof header);
+    for (int y = 0; y < image.height(); ++y)
+        data.append(reinterpret_cast<const char*>(image.constScanLine(y)), image.width() * 4);
+    return data;
+}
+
+QImage PrerenderedImage(const QString& name, qreal ratio)
+{
+    const QResource resource(name);
+    if (!resource.isValid() || resource.compressionAlgorithm() != QResource::NoCompression ||
+        resource.size() < 8)
+        return QImage();
+    qint32 header[2];
+    std::memcpy(header, resource.data(), sizeof header);
+    const auto [width, height] = header;
+    if (width <= 0 || height <= 0 || resource.size() != 8 + qint64(width) * height * 4) return QImage();
+    // The image reads the compiled-in data in place; the pixmap made of it
+    // takes its own copy.
+    QImage image(resource.data() + 8, width, height, width * 4, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
+    return image;
+}
+
 QPixmap RenderPicture(PictureKind kind, const QString& svg, QSize size, qreal ratio)
 {
     ++runtimeRenders;
@@ -78,7 +108,7 @@ QPixmap RenderPicture(PictureKind kind, const QString& svg, QSize size, qreal ra
 QString PrerenderedName(PictureKind kind, const QString& svg, QSize size, qreal ratio)
 {
     static const char* const kinds[] = {"", "icon-", "banner-"};
-    return QStringLiteral(":/prerendered/%1%2-%3x%4@%5.png")
+    return QStringLiteral(":/prerendered/%1%2-%3x%4@%5.argb")
         .arg(QLatin1String(kinds[static_cast<int>(kind)]), QFileInfo(svg).completeBaseName())
         .arg(size.width())
         .arg(size.height())
@@ -88,13 +118,8 @@ QString PrerenderedName(PictureKind kind, const QString& svg, QSize size, qreal 
 QPixmap Picture(PictureKind kind, const QString& svg, QSize size, qreal ratio)
 {
     if (ratio == 1 || ratio == 2) {
-        QImage copy(PrerenderedName(kind, svg, size, ratio));
-        if (!copy.isNull()) {
-            // Premultiplied, as the painter draws into a pixmap.
-            copy.convertTo(QImage::Format_ARGB32_Premultiplied);
-            copy.setDevicePixelRatio(ratio);
-            return QPixmap::fromImage(std::move(copy), Qt::NoFormatConversion);
-        }
+        const QImage copy = PrerenderedImage(PrerenderedName(kind, svg, size, ratio), ratio);
+        if (!copy.isNull()) return QPixmap::fromImage(copy, Qt::NoFormatConversion);
     }
     return RenderPicture(kind, svg, size, ratio);
 }
@@ -110,8 +135,9 @@ QIcon ProgramIcon()
 {
     QIcon icon;
     for (int side : ProgramIconSizes) {
-        const QPixmap copy(PrerenderedName(PictureKind::Icon, QLatin1String(ProgramIconDrawing), QSize(side, side), 1));
-        if (!copy.isNull()) icon.addPixmap(copy);
+        const QImage copy =
+            PrerenderedImage(PrerenderedName(PictureKind::Icon, QLatin1String(ProgramIconDrawing), QSize(side, side), 1), 1);
+        if (!copy.isNull()) icon.addPixmap(QPixmap::fromImage(copy, Qt::NoFormatConversion));
     }
     return icon;
 }

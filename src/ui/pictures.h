@@ -1,8 +1,10 @@
 // The drawings of the main window: SVG files rendered to pixmaps.
 //
 // The pictures the main window shows at start-up are rendered once at build
-// time (src/tools/prerender.cpp, by the Render... functions below) into PNG
-// files compiled into the program, at device pixel ratios 1 and 2. The
+// time (src/tools/prerender.cpp, by RenderPicture below) into files compiled
+// into the program, at device pixel ratios 1 and 2. They hold the pixels as
+// the painter leaves them (premultiplied ARGB, after the width and the
+// height), so that loading one is a copy, with no decoding. The
 // Picture... functions take such a copy when one was made for the same
 // drawing, size and ratio, and render the SVG otherwise; the copies are
 // pixel-identical to a rendering at run time.
@@ -42,6 +44,11 @@ QIcon SvgButtonIcon(const QString& svg, QSize iconSize, qreal ratio);
 QIcon ProgramIcon();
 inline constexpr int ProgramIconSizes[] = {16, 32, 48, 64, 128};
 inline constexpr const char* ProgramIconDrawing = "org.qismora.Qismora.svg";
+
+// The contents of a build-time copy, and the image of one (null when there
+// is no such copy).
+QByteArray PrerenderedData(const QImage& picture);
+QImage PrerenderedImage(const QString& name, qreal ratio);
 
 // How many pictures were rendered from their SVG at run time so far.
 int RuntimeRenderCount();

@@ -39,8 +39,8 @@ private slots:
     void BuildTimeCopiesEqualARenderingNow()
     {
         QFETCH(QString, copy);
-        // kind-drawing-WIDTHxHEIGHT@RATIO.png, as PrerenderedName() names them.
-        const QRegularExpression name(QStringLiteral("^(icon-|banner-)?(.+)-(\\d+)x(\\d+)@(\\d)\\.png$"));
+        // kind-drawing-WIDTHxHEIGHT@RATIO.argb, as PrerenderedName() names them.
+        const QRegularExpression name(QStringLiteral("^(icon-|banner-)?(.+)-(\\d+)x(\\d+)@(\\d)\\.argb$"));
         const QRegularExpressionMatch parts = name.match(copy);
         QVERIFY(parts.hasMatch());
         const PictureKind kind = parts.captured(1) == QLatin1String("icon-")     ? PictureKind::Icon
@@ -90,8 +90,9 @@ private slots:
         // The build-time copy (the SVG rendered now, with the window's own
         // text drawn, could differ in a few text pixels by a step or two).
         QCOMPARE(hover->pixmap().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied),
-                 QImage(PrerenderedName(PictureKind::Filled, QStringLiteral(":/main/hover.svg"), hover->size(),
-                                        window.devicePixelRatioF()))
+                 PrerenderedImage(PrerenderedName(PictureKind::Filled, QStringLiteral(":/main/hover.svg"),
+                                                  hover->size(), window.devicePixelRatioF()),
+                                  window.devicePixelRatioF())
                      .convertToFormat(QImage::Format_ARGB32_Premultiplied));
         QVERIFY(!caseStudy->icon().isNull());
     }
