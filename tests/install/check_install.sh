@@ -25,8 +25,9 @@ grep -q '^Icon=org.qismora.Qismora$' "$prefix/share/applications/org.qismora.Qis
 man_page="$prefix/share/man/man1/qismora.1.gz"
 if [ -s "$man_page" ]; then
   gzip -t "$man_page" || fail "the manual page is not a gzip file"
-  for text in '^\.TH QISMORA 1' '^qismora \\- ' '--json' '--report' '--wills=limit' 'EXIT STATUS'; do
-    zcat "$man_page" | grep -q -e "$text" || fail "the manual page lacks $text"
+  # roff writes a hyphen-minus as \-.
+  for text in '.TH QISMORA 1' 'qismora \- ' '\-\-json' '\-\-report' '\-\-wills=limit' 'EXIT STATUS'; do
+    zcat "$man_page" | grep -q -F -e "$text" || fail "the manual page lacks $text"
   done
   if command -v man >/dev/null; then
     warnings=$(MANWIDTH=80 man --warnings -l "$man_page" 2>&1 >/dev/null)
