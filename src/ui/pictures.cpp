@@ -80,16 +80,19 @@ QByteArray PrerenderedData(const QImage& picture)
 QImage PrerenderedImage(const QString& name, qreal ratio)
 {
     const QResource resource(name);
-    if (!resource.isValid() || resource.compressionAlgorithm() != QResource::NoCompression ||
-        resource.size() < 8)
-        return QImage();
+    if (!resource.isValid()) return QImage();
+    // Compressed when compiled in (zstd): unpacking costs less than decoding
+    // a PNG, and the program's size and resident memory stay small.
+    const QByteArray data = resource.uncompressedData();
     qint32 header[2];
-    std::memcpy(header, resource.data(), sizeof header);
+    if (data.size() < qsizetype(sizeof header)) return QImage();
+    std::memcpy(header, data.constData(), sizeof header);
     const auto [width, height] = header;
-    if (width <= 0 || height <= 0 || resource.size() != 8 + qint64(width) * height * 4) return QImage();
-    // The image reads the compiled-in data in place; the pixmap made of it
-    // takes its own copy.
-    QImage image(resource.data() + 8, width, height, width * 4, QImage::Format_ARGB32_Premultiplied);
+    if (width <= 0 || height <= 0 || data.size() != qsizetype(sizeof header) + qsizetype(width) * height * 4)
+        return QImage();
+    QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < height; ++y)
+        std::memcpy(image.scanLine(y), data.constData() + sizeof header + qsizetype(y) * width * 4, width * 4);
     image.setDevicePixelRatio(ratio);
     return image;
 }
@@ -118,8 +121,8 @@ QString PrerenderedName(PictureKind kind, const QString& svg, QSize size, qreal 
 QPixmap Picture(PictureKind kind, const QString& svg, QSize size, qreal ratio)
 {
     if (ratio == 1 || ratio == 2) {
-        const QImage copy = PrerenderedImage(PrerenderedName(kind, svg, size, ratio), ratio);
-        if (!copy.isNull()) return QPixmap::fromImage(copy, Qt::NoFormatConversion);
+        QImage copy = PrerenderedImage(PrerenderedName(kind, svg, size, ratio), ratio);
+        if (!copy.isNull()) return QPixmap::fromImage(std::move(copy), Qt::NoFormatConversion);
     }
     return RenderPicture(kind, svg, size, ratio);
 }
@@ -135,9 +138,9 @@ QIcon ProgramIcon()
 {
     QIcon icon;
     for (int side : ProgramIconSizes) {
-        const QImage copy =
+        QImage copy =
             PrerenderedImage(PrerenderedName(PictureKind::Icon, QLatin1String(ProgramIconDrawing), QSize(side, side), 1), 1);
-        if (!copy.isNull()) icon.addPixmap(QPixmap::fromImage(copy, Qt::NoFormatConversion));
+        if (!copy.isNull()) icon.addPixmap(QPixmap::fromImage(std::move(copy), Qt::NoFormatConversion));
     }
     return icon;
 }

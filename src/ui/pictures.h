@@ -4,7 +4,8 @@
 // time (src/tools/prerender.cpp, by RenderPicture below) into files compiled
 // into the program, at device pixel ratios 1 and 2. They hold the pixels as
 // the painter leaves them (premultiplied ARGB, after the width and the
-// height), so that loading one is a copy, with no decoding. The
+// height), compressed, so that loading one is an unpacking, with no image
+// decoding. The
 // Picture... functions take such a copy when one was made for the same
 // drawing, size and ratio, and render the SVG otherwise; the copies are
 // pixel-identical to a rendering at run time.
