@@ -6,6 +6,7 @@
 
 #include "case/session.h"
 #include "ui/main_window.h"
+#include "ui/pictures.h"
 #include "ui/program_paths.h"
 #include "ui/qt_dialogs.h"
 #include "ui/quit_when_shown.h"
@@ -19,7 +20,10 @@ int RunDesktop(int argc, char** argv)
     QApplication::setApplicationName(QStringLiteral("Qismora"));
     QApplication::setApplicationVersion(QStringLiteral(QISMORA_VERSION));
     LoadMainPictures();
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/main/emblem.svg")));
+    // Docks match the window to its desktop entry by this name; the window
+    // shows the launcher's icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.qismora.Qismora"));
+    QApplication::setWindowIcon(ProgramIcon());
 
     // One case session for the whole run of the program.
     QtDialogs dialogs;

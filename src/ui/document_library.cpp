@@ -74,8 +74,8 @@ bool DocumentShelf::Open(const QString& fileName)
     std::erase_if(viewers_, [](const QPointer<DocumentViewer>& viewer) { return viewer.isNull(); });
 
     const QWidget* openedFrom = QApplication::activeWindow();
-    auto* viewer = new DocumentViewer;
-    if (!viewer->Load(QDir(folder_).filePath(fileName))) {
+    DocumentViewer* viewer = DocumentViewer::Create();
+    if (!viewer || !viewer->Load(QDir(folder_).filePath(fileName))) {
         delete viewer;
         dialogs_.Message(ViewerUnavailableText, MessageIcon::Exclamation);
         return false;

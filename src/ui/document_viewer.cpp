@@ -1,65 +1,46 @@
 #include "ui/document_viewer.h"
 
-#include <QAction>
+#include <dlfcn.h>
+
+#include <QByteArray>
+#include <QDebug>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QScreen>
-#include <QKeySequence>
-#include <QLabel>
-#include <QPdfDocument>
-#include <QPdfPageNavigator>
-#include <QPdfView>
-#include <QToolBar>
+
 #include <algorithm>
 
 namespace qismora::ui {
 
-DocumentViewer::DocumentViewer(QWidget* parent) : QMainWindow(parent)
+namespace {
+
+// Beside the module or program that holds this code: lib/qismora once
+// installed, <build>/src in the build tree. QISMORA_DOCUMENTS_MODULE names
+// another file (the window tests, whose programs lie elsewhere).
+QismoraCreateDocumentViewerFunction* LoadDocumentsModule()
 {
-    setObjectName(QStringLiteral("DocumentViewer"));
-    setAttribute(Qt::WA_DeleteOnClose);
-    resize(820, 900);
+    QByteArray path = qgetenv("QISMORA_DOCUMENTS_MODULE");
+    if (path.isEmpty()) {
+        Dl_info self{};
+        if (dladdr(reinterpret_cast<void*>(&LoadDocumentsModule), &self) == 0 || !self.dli_fname) return nullptr;
+        path = QFileInfo(QString::fromLocal8Bit(self.dli_fname)).absolutePath().toLocal8Bit() + "/qismora-documents.so";
+    }
+    void* module = dlopen(path.constData(), RTLD_NOW | RTLD_LOCAL);
+    if (!module) {
+        qDebug("The document viewer could not be loaded: %s", dlerror());
+        return nullptr;
+    }
+    auto* create = reinterpret_cast<QismoraCreateDocumentViewerFunction*>(dlsym(module, "QismoraCreateDocumentViewer"));
+    if (!create) qDebug("The document viewer module %s has no entry point", path.constData());
+    return create;
+}
 
-    document_ = new QPdfDocument(this);
-    view_ = new QPdfView(this);
-    view_->setAccessibleName(QStringLiteral("Document pages"));
-    view_->setDocument(document_);
-    view_->setPageMode(QPdfView::PageMode::MultiPage);
-    view_->setZoomMode(QPdfView::ZoomMode::FitToWidth);
-    view_->setPageSpacing(12);
-    setCentralWidget(view_);
+}  // namespace
 
-    auto* tools = addToolBar(QStringLiteral("Pages"));
-    tools->setObjectName(QStringLiteral("ViewerTools"));
-    tools->setMovable(false);
-    QAction* previous = tools->addAction(QStringLiteral("Previous page"), this, [this] { StepPage(-1); });
-    previous->setShortcut(QKeySequence::MoveToPreviousPage);
-    QAction* next = tools->addAction(QStringLiteral("Next page"), this, [this] { StepPage(1); });
-    next->setShortcut(QKeySequence::MoveToNextPage);
-    pagePosition_ = new QLabel(this);
-    pagePosition_->setAccessibleName(QStringLiteral("Page position"));
-    pagePosition_->setContentsMargins(12, 0, 12, 0);
-    tools->addWidget(pagePosition_);
-    tools->addSeparator();
-    QAction* zoomOut = tools->addAction(QStringLiteral("Zoom out"), this, [this] {
-        view_->setZoomMode(QPdfView::ZoomMode::Custom);
-        view_->setZoomFactor(std::max(0.25, view_->zoomFactor() / 1.2));
-    });
-    zoomOut->setShortcut(QKeySequence::ZoomOut);
-    QAction* zoomIn = tools->addAction(QStringLiteral("Zoom in"), this, [this] {
-        view_->setZoomMode(QPdfView::ZoomMode::Custom);
-        view_->setZoomFactor(std::min(6.0, view_->zoomFactor() * 1.2));
-    });
-    zoomIn->setShortcut(QKeySequence::ZoomIn);
-    tools->addAction(QStringLiteral("Fit width"), this,
-                     [this] { view_->setZoomMode(QPdfView::ZoomMode::FitToWidth); });
-    tools->addAction(QStringLiteral("Whole page"), this,
-                     [this] { view_->setZoomMode(QPdfView::ZoomMode::FitInView); });
-    QAction* close = tools->addAction(QStringLiteral("Close"), this, &QWidget::close);
-    close->setShortcut(QKeySequence::Close);
-
-    connect(view_->pageNavigator(), &QPdfPageNavigator::currentPageChanged, this,
-            &DocumentViewer::ShowPagePosition);
+DocumentViewer* DocumentViewer::Create()
+{
+    static QismoraCreateDocumentViewerFunction* const create = LoadDocumentsModule();
+    return create ? create() : nullptr;
 }
 
 void DocumentViewer::PlaceOver(const QWidget* anchor)
@@ -79,32 +60,6 @@ void DocumentViewer::PlaceOver(const QWidget* anchor)
     placed.moveLeft(std::clamp(placed.left(), available.left(), available.right() - placed.width() + 1));
     placed.moveTop(std::clamp(placed.top(), available.top(), available.bottom() - placed.height() + 1));
     move(placed.topLeft());  // the frame's top left corner
-}
-
-bool DocumentViewer::Load(const QString& path)
-{
-    path_ = path;
-    if (!QFileInfo(path).isFile() || document_->load(path) != QPdfDocument::Error::None ||
-        document_->pageCount() < 1) {
-        document_->close();
-        return false;
-    }
-    const QString title = document_->metaData(QPdfDocument::MetaDataField::Title).toString();
-    setWindowTitle((title.isEmpty() ? QFileInfo(path).completeBaseName() : title) + QStringLiteral(" - Qismora"));
-    ShowPagePosition(0);
-    return true;
-}
-
-void DocumentViewer::StepPage(int step)
-{
-    QPdfPageNavigator* navigator = view_->pageNavigator();
-    const int page = std::clamp(navigator->currentPage() + step, 0, std::max(0, document_->pageCount() - 1));
-    navigator->jump(page, QPointF(), navigator->currentZoom());
-}
-
-void DocumentViewer::ShowPagePosition(int page)
-{
-    pagePosition_->setText(QStringLiteral("Page %1 of %2").arg(page + 1).arg(document_->pageCount()));
 }
 
 }  // namespace qismora::ui

@@ -1,25 +1,32 @@
 // A window that shows one PDF document: pages one under the other, with
 // page steps and zoom.
+//
+// The viewer lives in its own module (qismora-documents.so, built from
+// ui/pdf/) with Qt Pdf, loaded the first time a document opens: the program
+// starts without the PDF library and what it brings with it. This class is
+// the module's interface and is all inline, so that neither side needs the
+// other's symbols.
 #pragma once
 
 #include <QMainWindow>
 #include <QString>
 
-class QLabel;
-class QPdfDocument;
-class QPdfView;
-
 namespace qismora::ui {
 
 class DocumentViewer : public QMainWindow {
-    Q_OBJECT
-
 public:
-    explicit DocumentViewer(QWidget* parent = nullptr);
+    // A new viewer window from the documents module, loaded on the first
+    // call; nullptr when the module cannot be loaded (the reason goes to the
+    // debug output).
+    static DocumentViewer* Create();
+
+    ~DocumentViewer() override = default;
 
     // Loads the document; false when it cannot be loaded (missing, not a
     // PDF, damaged), and the window then shows nothing.
-    bool Load(const QString& path);
+    virtual bool Load(const QString& path) = 0;
+    // The number of pages of the loaded document, 0 when none is loaded.
+    virtual int PageCount() const = 0;
 
     QString FilePath() const { return path_; }
 
@@ -28,16 +35,14 @@ public:
     // it was opened from, or on the screen without one; it never reaches
     // past the available screen.
     void PlaceOver(const QWidget* anchor);
-    QPdfDocument* Document() const { return document_; }
 
-private:
-    void StepPage(int step);
-    void ShowPagePosition(int page);
+protected:
+    explicit DocumentViewer(QWidget* parent = nullptr) : QMainWindow(parent) {}
 
-    QPdfDocument* document_ = nullptr;
-    QPdfView* view_ = nullptr;
-    QLabel* pagePosition_ = nullptr;
     QString path_;
 };
 
 }  // namespace qismora::ui
+
+// The module's one entry point.
+using QismoraCreateDocumentViewerFunction = qismora::ui::DocumentViewer*();

@@ -20,13 +20,13 @@
 #include <QScreen>
 #include <QSettings>
 #include <QStatusBar>
-#include <QSvgRenderer>
 
 #include "case/numbers.h"
 #include "ui/about_window.h"
 #include "ui/case_window.h"
 #include "ui/document_library.h"
 #include "ui/hijri_date.h"
+#include "ui/pictures.h"
 #include "ui/session_log.h"
 #include "ui/session_window.h"
 
@@ -37,39 +37,6 @@ namespace {
 const QColor EvaluateGreen(0x00, 0x80, 0x00);
 const QColor EvaluateDarkRed(0xC0, 0x00, 0x00);
 const QString EvaluateCaption = QStringLiteral("EVALUATE");
-
-// The opening words of the Quran, written across the banner.
-const QString Basmala = QStringLiteral(u"\u0628\u0650\u0633\u0652\u0645\u0650 \u0627\u0644\u0644\u0651\u064E\u0647\u0650 "
-                                       u"\u0627\u0644\u0631\u0651\u064E\u062D\u0652\u0645\u064E\u0670\u0646\u0650 "
-                                       u"\u0627\u0644\u0631\u0651\u064E\u062D\u0650\u064A\u0645\u0650");
-
-QPixmap SvgPixmap(const QString& resource, QSize size, qreal ratio)
-{
-    QPixmap pixmap(size * ratio);
-    pixmap.setDevicePixelRatio(ratio);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    QSvgRenderer(resource).render(&painter, QRectF(QPointF(0, 0), QSizeF(size)));
-    return pixmap;
-}
-
-// The calligraphy banner: the ornamental frame with the basmala in an
-// Arabic type.
-QPixmap BannerPixmap(QSize size, qreal ratio, bool highlighted)
-{
-    QPixmap pixmap = SvgPixmap(highlighted ? QStringLiteral(":/main/banner_glow.svg") : QStringLiteral(":/main/banner.svg"),
-                               size, ratio);
-    QPainter painter(&pixmap);
-    painter.setRenderHint(QPainter::Antialiasing);
-    QFont font(QStringLiteral("Noto Naskh Arabic"));
-    font.setPixelSize(size.height() * 11 / 20);
-    font.setBold(true);
-    painter.setFont(font);
-    painter.setPen(highlighted ? QColor(0x0B, 0x3D, 0x1E) : QColor(0x1B, 0x4D, 0x2B));
-    QRectF area(QPointF(0, 0), QSizeF(size));
-    painter.drawText(area.adjusted(0, -size.height() * 0.06, 0, 0), Qt::AlignCenter, Basmala);
-    return pixmap;
-}
 
 QLabel* PictureLabel(QWidget* parent, const QPixmap& pixmap, const QString& name, const QRect& geometry)
 {
@@ -86,8 +53,8 @@ QPushButton* PictureButton(QWidget* parent, const QString& resource, const QStri
     auto* button = new QPushButton(parent);
     button->setGeometry(geometry);
     button->setFlat(true);
-    button->setIcon(QIcon(resource));
     button->setIconSize(geometry.size() - QSize(4, 4));
+    if (!resource.isEmpty()) button->setIcon(SvgButtonIcon(resource, button->iconSize(), parent->devicePixelRatioF()));
     button->setAccessibleName(name);
     button->setCursor(Qt::PointingHandCursor);
     button->setMouseTracking(true);
@@ -216,7 +183,7 @@ void InhMain::BuildContent()
     bannerGlow_ = PictureLabel(heading, QPixmap(), QStringLiteral("Basmala banner"), bannerArea);
     bannerGlow_->setToolTip(bannerTip);
     bannerGlow_->installEventFilter(this);
-    banner_ = PictureLabel(heading, BannerPixmap(bannerArea.size(), ratio, false), QStringLiteral("Basmala banner"),
+    banner_ = PictureLabel(heading, Picture(PictureKind::Banner, QStringLiteral(":/main/banner.svg"), bannerArea.size(), ratio), QStringLiteral("Basmala banner"),
                            bannerArea);
     banner_->setToolTip(bannerTip);
     banner_->installEventFilter(this);
@@ -243,7 +210,7 @@ void InhMain::BuildContent()
     const QRect evaluateIcon(28, 158, 44, 44);
     evaluateGlow_ = PictureLabel(content_, QPixmap(), QStringLiteral("Scales of justice"), evaluateIcon);
     evaluateGlow_->installEventFilter(this);
-    evaluatePicture_ = PictureLabel(content_, SvgPixmap(QStringLiteral(":/main/scales.svg"), evaluateIcon.size(), ratio),
+    evaluatePicture_ = PictureLabel(content_, SvgPicture(QStringLiteral(":/main/scales.svg"), evaluateIcon.size(), ratio),
                                     QStringLiteral("Scales of justice"), evaluateIcon);
     evaluatePicture_->installEventFilter(this);
 
@@ -263,16 +230,18 @@ void InhMain::BuildContent()
     // The central picture area: the case-study button under the hover
     // picture under the idle picture.
     const QRect area(40, 214, 320, 170);
-    caseStudyButton_ = PictureButton(content_, QStringLiteral(":/main/case_study.svg"), QStringLiteral("Case study"), area);
+    // The button and the hover picture lie hidden under the idle picture: they
+    // are drawn once the idle picture goes (PaintHiddenPictures).
+    caseStudyButton_ = PictureButton(content_, QString(), QStringLiteral("Case study"), area);
     caseStudyButton_->setObjectName(QStringLiteral("Image12"));
     caseStudyButton_->setToolTip(QStringLiteral("Case Study - find the shares of the heirs"));
     caseStudyButton_->installEventFilter(this);
     connect(caseStudyButton_, &QPushButton::clicked, this, [this] { OpenDocument(CaseWindowIndex); });
-    hoverPicture_ = PictureLabel(content_, SvgPixmap(QStringLiteral(":/main/hover.svg"), area.size(), ratio),
+    hoverPicture_ = PictureLabel(content_, QPixmap(),
                                  QStringLiteral("Point here to reach the case study"), area);
     hoverPicture_->setObjectName(QStringLiteral("HoverPicture"));
     hoverPicture_->installEventFilter(this);
-    idlePicture_ = PictureLabel(content_, SvgPixmap(QStringLiteral(":/main/idle.svg"), area.size(), ratio),
+    idlePicture_ = PictureLabel(content_, SvgPicture(QStringLiteral(":/main/idle.svg"), area.size(), ratio),
                                 QStringLiteral("Click EVALUATE to begin"), area);
     idlePicture_->setObjectName(QStringLiteral("IdlePicture"));
     idlePicture_->installEventFilter(this);
@@ -311,7 +280,7 @@ void InhMain::BuildContent()
 
     // The disclaimer panel at the right, and its two pictures below it.
     const QRect panel(392, 154, 356, 214);
-    auto* ornament = PictureLabel(content_, SvgPixmap(QStringLiteral(":/main/ornament.svg"), panel.size(), ratio),
+    auto* ornament = PictureLabel(content_, SvgPicture(QStringLiteral(":/main/ornament.svg"), panel.size(), ratio),
                                   QStringLiteral("Ornament"), panel);
     ornament->setObjectName(QStringLiteral("Ornament"));
     ornament->installEventFilter(this);
@@ -333,7 +302,7 @@ void InhMain::BuildContent()
     showDisclaimer_->setObjectName(QStringLiteral("ShowDisclaimer"));
     showDisclaimer_->setToolTip(QStringLiteral("Disclaimer"));
     connect(showDisclaimer_, &QPushButton::clicked, this, &InhMain::ToggleDisclaimer);
-    hideDisclaimer_ = PictureButton(content_, QStringLiteral(":/main/disclaimer_hide.svg"), QStringLiteral("Disclaimer"),
+    hideDisclaimer_ = PictureButton(content_, QString(), QStringLiteral("Disclaimer"),
                                     toggle);
     hideDisclaimer_->setObjectName(QStringLiteral("HideDisclaimer"));
     hideDisclaimer_->setToolTip(QStringLiteral("Hide the disclaimer"));
@@ -551,6 +520,9 @@ QString InhMain::DisclaimerText() const
 void InhMain::ToggleDisclaimer()
 {
     const bool show = disclaimer_->isHidden();
+    if (hideDisclaimer_->icon().isNull())
+        hideDisclaimer_->setIcon(SvgButtonIcon(QStringLiteral(":/main/disclaimer_hide.svg"), hideDisclaimer_->iconSize(),
+                                               devicePixelRatioF()));
     disclaimer_->setPlainText(DisclaimerText());
     disclaimer_->setVisible(show);
     hideDisclaimer_->setVisible(show);
@@ -561,8 +533,16 @@ void InhMain::PaintHighlightedPictures()
 {
     if (!bannerGlow_->pixmap().isNull()) return;
     const qreal ratio = devicePixelRatioF();
-    bannerGlow_->setPixmap(BannerPixmap(bannerGlow_->size(), ratio, true));
-    evaluateGlow_->setPixmap(SvgPixmap(QStringLiteral(":/main/scales_glow.svg"), evaluateGlow_->size(), ratio));
+    bannerGlow_->setPixmap(Picture(PictureKind::Banner, QStringLiteral(":/main/banner_glow.svg"), bannerGlow_->size(), ratio));
+    evaluateGlow_->setPixmap(SvgPicture(QStringLiteral(":/main/scales_glow.svg"), evaluateGlow_->size(), ratio));
+}
+
+void InhMain::PaintHiddenPictures()
+{
+    if (!hoverPicture_->pixmap().isNull()) return;
+    const qreal ratio = devicePixelRatioF();
+    hoverPicture_->setPixmap(SvgPicture(QStringLiteral(":/main/hover.svg"), hoverPicture_->size(), ratio));
+    caseStudyButton_->setIcon(SvgButtonIcon(QStringLiteral(":/main/case_study.svg"), caseStudyButton_->iconSize(), ratio));
 }
 
 void InhMain::RestoreHoverPictures()
@@ -639,6 +619,7 @@ bool InhMain::eventFilter(QObject* watched, QEvent* event)
         }
         return press || move;
     }
+    if (watched == idlePicture_ && type == QEvent::HideToParent) PaintHiddenPictures();
     if (watched == hoverPicture_) {
         if (move) hoverPicture_->hide();
         return move;

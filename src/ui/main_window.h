@@ -84,6 +84,7 @@ private:
     void ReturnToMain(QWidget* from);
     void RestoreHoverPictures();
     void PaintHighlightedPictures();
+    void PaintHiddenPictures();
     QString DisclaimerText() const;
 
     CaseSession& session_;

@@ -12,7 +12,11 @@
 #endif
 
 // The resource initialiser lives in the global namespace.
-static void InitialiseMainPictures() { Q_INIT_RESOURCE(main_window); }
+static void InitialiseMainPictures()
+{
+    Q_INIT_RESOURCE(main_window);
+    Q_INIT_RESOURCE(prerendered);  // the start-up pictures rendered at build time
+}
 
 namespace qismora::ui {
 

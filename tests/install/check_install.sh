@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs the build into a temporary prefix as a packager would
-# (cmake --install) and checks that the program, its desktop entry, its icon
-# and its documents land in the standard places and that the installed
-# program runs and finds its documents.
+# (cmake --install) and checks that the program, its desktop entry, its icon,
+# its manual page, its AppStream metainfo, the package's copyright and
+# changelog, and its documents land in the standard places and that the
+# installed program runs and finds its documents.
 set -u
 build=$1
 prefix=$(mktemp -d)
@@ -18,6 +19,43 @@ for file in bin/qismora share/applications/org.qismora.Qismora.desktop \
 done
 grep -q '^Exec=qismora$' "$prefix/share/applications/org.qismora.Qismora.desktop" || fail "the desktop entry does not start qismora"
 grep -q '^Icon=org.qismora.Qismora$' "$prefix/share/applications/org.qismora.Qismora.desktop" || fail "the desktop entry names another icon"
+
+# The manual page, compressed, and a real page: it names the program and its
+# options and reads without warnings.
+man_page="$prefix/share/man/man1/qismora.1.gz"
+if [ -s "$man_page" ]; then
+  gzip -t "$man_page" || fail "the manual page is not a gzip file"
+  # roff writes a hyphen-minus as \-.
+  for text in '.TH QISMORA 1' 'qismora \- ' '\-\-json' '\-\-report' '\-\-wills=limit' 'EXIT STATUS'; do
+    zcat "$man_page" | grep -q -F -e "$text" || fail "the manual page lacks $text"
+  done
+  if command -v man >/dev/null; then
+    warnings=$(MANWIDTH=80 man --warnings -l "$man_page" 2>&1 >/dev/null)
+    [ -z "$warnings" ] || fail "the manual page has warnings: $warnings"
+  fi
+else
+  fail "share/man/man1/qismora.1.gz is not installed"
+fi
+
+# The AppStream metainfo: the component of the desktop entry, valid when
+# appstreamcli is at hand (without the network).
+metainfo="$prefix/share/metainfo/org.qismora.Qismora.metainfo.xml"
+if [ -s "$metainfo" ]; then
+  grep -q '<id>org.qismora.Qismora</id>' "$metainfo" || fail "the metainfo has another id"
+  grep -q '<launchable type="desktop-id">org.qismora.Qismora.desktop</launchable>' "$metainfo" ||
+    fail "the metainfo does not name the desktop entry"
+  if command -v appstreamcli >/dev/null; then
+    appstreamcli validate --no-net "$metainfo" >"$prefix/validate.txt" 2>&1 ||
+      fail "appstreamcli validate: $(cat "$prefix/validate.txt")"
+  fi
+else
+  fail "share/metainfo/org.qismora.Qismora.metainfo.xml is not installed"
+fi
+
+# The Debian package's documentation.
+[ -s "$prefix/share/doc/qismora/copyright" ] || fail "share/doc/qismora/copyright is not installed"
+zcat "$prefix/share/doc/qismora/changelog.gz" 2>/dev/null | head -n 1 | grep -q '^qismora (' ||
+  fail "share/doc/qismora/changelog.gz is not a changelog of qismora"
 
 # The documents, where the installed program looks for them (beside its
 # folder: ../share/qismora/docs).
@@ -35,6 +73,8 @@ done
 # (ended as soon as it is on the screen; nothing is stored).
 [ -e "$prefix/lib/qismora/qismora-desktop.so" ] || [ -e "$prefix/lib64/qismora/qismora-desktop.so" ] ||
   ls "$prefix"/lib/*/qismora/qismora-desktop.so >/dev/null 2>&1 || fail "the windows module is not installed"
+find "$prefix" -path "*/qismora/qismora-documents.so" | grep -q . ||
+  fail "the document viewer module is not installed"
 home=$(mktemp -d)
 HOME="$home" XDG_DATA_HOME="$home/data" XDG_CONFIG_HOME="$home/config" XDG_RUNTIME_DIR="$home" \
   QT_QPA_PLATFORM=offscreen QISMORA_QUIT_WHEN_SHOWN=1 timeout 60 "$prefix/bin/qismora" 2>"$home/err" ||

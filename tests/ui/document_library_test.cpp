@@ -7,7 +7,6 @@
 #include <QMenuBar>
 #include <QPageSize>
 #include <QPainter>
-#include <QPdfDocument>
 #include <QPdfWriter>
 #include <QPushButton>
 #include <QScreen>
@@ -140,7 +139,7 @@ void DocumentLibraryTest::EachMenuEntryOpensItsDocument()
     DocumentViewer* viewer = Viewer(file);
     QVERIFY(viewer);
     QVERIFY(viewer->isVisible());
-    QCOMPARE(viewer->Document()->pageCount(), 1);
+    QCOMPARE(viewer->PageCount(), 1);
     QCOMPARE(viewer->FilePath(), dir_.filePath(QStringLiteral("docs/") + file));
     QCOMPARE(window_->SelectedDocument(), 7);
     QVERIFY(dialogs_.Messages.empty());

@@ -1,0 +1,82 @@
+#!/usr/bin/env python3
+"""Times pairs of programs side by side for scripts/measure-performance.
+
+Each run is started with posix_spawn and reaped with wait4: the wall time is
+taken with time.perf_counter_ns() right around the two calls, the CPU time
+(user + system) and the peak resident memory come from the child's rusage.
+The two programs of a pair alternate (reference, qismora, then qismora,
+reference, ...) after one unmeasured warm-up run of each, so that a change of
+the machine's load falls on both alike.
+
+    measure_runs.py RUNS LABEL AIMS REFERENCE... -- QISMORA...
+
+(AIMS like "wall=1.3,memory=1.25", or "" for none) prints the pair's rows: medians and quartiles of wall and CPU
+time, the median peak resident memory, and the ratios qismora / reference
+from the same run.
+"""
+
+import os
+import statistics
+import sys
+import time
+
+
+def run_once(argv):
+    """Runs argv once; returns (wall ms, cpu ms, peak rss KiB)."""
+    devnull = os.open(os.devnull, os.O_RDWR)
+    actions = [(os.POSIX_SPAWN_DUP2, devnull, 1), (os.POSIX_SPAWN_DUP2, devnull, 2)]
+    start = time.perf_counter_ns()
+    pid = os.posix_spawn(argv[0], argv, os.environ, file_actions=actions)
+    _, status, usage = os.wait4(pid, 0)
+    end = time.perf_counter_ns()
+    os.close(devnull)
+    if not os.WIFEXITED(status) or os.WEXITSTATUS(status) != 0:
+        sys.exit(f"measure_runs: {' '.join(argv)} failed (wait status {status})")
+    return (end - start) / 1e6, (usage.ru_utime + usage.ru_stime) * 1e3, usage.ru_maxrss
+
+
+def quartiles(values):
+    q1, q2, q3 = statistics.quantiles(values, n=4, method="inclusive")
+    return q1, q2, q3
+
+
+def measure(runs, reference, qismora):
+    samples = {"reference": [], "qismora": []}
+    run_once(reference)
+    run_once(qismora)
+    for i in range(runs):
+        order = [("reference", reference), ("qismora", qismora)]
+        if i % 2:
+            order.reverse()
+        for side, argv in order:
+            samples[side].append(run_once(argv))
+    return samples
+
+
+def report(label, samples, aims):
+    def column(side, index):
+        return [sample[index] for sample in samples[side]]
+
+    rows = [("wall", 0, "ms"), ("CPU", 1, "ms"), ("memory", 2, "MiB")]
+    print(label)
+    for name, index, unit in rows:
+        scale = 1 / 1024 if unit == "MiB" else 1
+        q = [v * scale for v in quartiles(column("qismora", index))]
+        r = [v * scale for v in quartiles(column("reference", index))]
+        ratio = q[1] / r[1]
+        aim = aims.get(name)
+        verdict = f"   at most {aim:.2f}: {'met' if ratio <= aim else 'MISSED'}" if aim else ""
+        print(f"  {name:<7} qismora {q[1]:7.1f} {unit:<3} ({q[0]:.1f}-{q[2]:.1f})"
+              f"   reference {r[1]:7.1f} {unit:<3} ({r[0]:.1f}-{r[2]:.1f})   ratio {ratio:5.3f}{verdict}")
+
+
+def main(argv):
+    runs, label, aims_text = int(argv[1]), argv[2], argv[3]
+    split = argv.index("--", 4)
+    reference, qismora = argv[4:split], argv[split + 1:]
+    aims = dict((k, float(v)) for k, v in (a.split("=") for a in aims_text.split(",") if a))
+    report(label, measure(runs, reference, qismora), aims)
+
+
+if __name__ == "__main__":
+    main(sys.argv)
