@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QFont>
+#include <QFocusEvent>
 #include <QFrame>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -581,7 +582,13 @@ bool InhMain::eventFilter(QObject* watched, QEvent* event)
     }
     if (watched == caseStudyButton_ && (type == QEvent::FocusIn || type == QEvent::FocusOut)) {
         const bool focused = type == QEvent::FocusIn;
-        if (focused) {
+        // The focus the window gives the button at start-up only shows the
+        // frame: the idle picture stays until the user moves to the button
+        // (Tab) or points at it.
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        const bool byUser = reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
+                            reason == Qt::ShortcutFocusReason || reason == Qt::MouseFocusReason;
+        if (focused && byUser) {
             idlePicture_->hide();
             hoverPicture_->hide();
             focusFrame_->raise();
