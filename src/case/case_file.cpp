@@ -365,7 +365,7 @@ const GivenName* FindName(const std::vector<GivenName>& names, const std::string
 
 std::string SectionText(const LineGroup& group)
 {
-    return "the section [" + group.Name + "] (line " + std::to_string(group.Line) + ")";
+    return "the section [" + group.Name + "] at line " + std::to_string(group.Line);
 }
 
 // "line 12: " + "the section [Bilal]: " + the rest of a message that names
@@ -446,8 +446,8 @@ CaseFileSections SectionsFromGroups(const std::vector<LineGroup>& groups)
             for (std::size_t j = k + 1; j < groups.size(); ++j)
                 if (const GivenName* given = FindName(names[j], group.Name))
                     return fail(group.Line, "the section for '" + group.Name + "' comes before the case that names " +
-                                                "him as an heir (" + SectionText(groups[j]) + ", line " +
-                                                std::to_string(given->Line) + "); sections go in the order of death");
+                                                "him as an heir (line " + std::to_string(given->Line) + ", in " +
+                                                SectionText(groups[j]) + "); sections go in the order of death");
             return fail(group.Line, "no earlier case names '" + group.Name +
                                         "'; name the heirs through <CountKey>Names keys, as SonsNames = Ahmed; Bilal");
         }
