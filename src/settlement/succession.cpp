@@ -162,9 +162,12 @@ SuccessionResult Chain(Settled first, const std::vector<LaterCase>& later, Dialo
         const std::string where = Where(settled.Case, false);
 
         if (dead.count(next.Name)) return Failure(where + "'" + next.Name + "' has an earlier section; a person dies once");
-        for (const std::string& heir : settled.Typed)
-            if (dead.count(heir) || heir == next.Name)
+        for (const std::string& heir : settled.Typed) {
+            if (heir == next.Name)
+                return Failure(where + "'" + heir + "' is the deceased of this section and cannot be his own heir");
+            if (dead.count(heir))
                 return Failure(where + "'" + heir + "' died before " + next.Name + " and cannot be his heir");
+        }
 
         // What he inherited: his amounts in every earlier case that names him.
         mpz_class inherited = 0;

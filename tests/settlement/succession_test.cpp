@@ -325,6 +325,16 @@ TEST(Succession, FromAValidatedSessionOfTheWindow)
     later.push_back(later[0]);
     const SuccessionResult twice = settlement::ComputeSuccession(first, later, dialogs);
     EXPECT_EQ(twice.Error, "the section [Bilal]: 'Bilal' has an earlier section; a person dies once");
+
+    // Ahmed dies after Bilal; Bilal cannot be among his heirs, nor Ahmed himself.
+    LaterCase ahmed{"Ahmed", 0, later[0].Boxes};
+    ahmed.Boxes.Names[HeirSlot::FullBrothers] = {"Bilal"};
+    later = {file.Later[0], ahmed};
+    EXPECT_EQ(settlement::ComputeSuccession(first, later, dialogs).Error,
+              "the section [Ahmed]: 'Bilal' died before Ahmed and cannot be his heir");
+    later[1].Boxes.Names[HeirSlot::FullBrothers] = {"Ahmed"};
+    EXPECT_EQ(settlement::ComputeSuccession(first, later, dialogs).Error,
+              "the section [Ahmed]: 'Ahmed' is the deceased of this section and cannot be his own heir");
 }
 
 // Property: over generated chains of deaths, the final totals add up to the
