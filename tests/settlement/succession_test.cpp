@@ -188,6 +188,18 @@ INSTANTIATE_TEST_SUITE_P(
                       "FullBrothersNames = Ahmed\n",
                   {MessageAnswer::Yes}, "16000.00", {{"Bilal", "7000.00", "6000.00"}},
                   {{"Amina", "4000.00"}, {"Ahmed", "9500.00"}, {"Sara", "1500.00"}}, "15000.00", 1},
+        // Bilal's funeral expenses and debts (4000 each, within his estate
+        // of 7000 one by one) overwhelm it together: his net estate is
+        // -1000, his heirs inherit nothing, and what he inherited goes to
+        // his creditors. Final: Amina 2000, Ahmed 7000, Sara 0; together
+        // 16000 - 7000 = 9000.
+        ChainCase{"HisDebtsOverwhelmHisEstate",
+                  "Gender = Male\nGrossEstate = 16000\n" + kNoDeductions +
+                      "Wives = 1\nWivesNames = Amina\nSons = 2\nSonsNames = Ahmed; Bilal\n"
+                      "[Bilal]\nFuneralExpenses = 4000\nDebts = 4000\nWives = 1\nWivesNames = Sara\nMother = 1\n"
+                      "MotherNames = Amina\nFullBrothers = 1\nFullBrothersNames = Ahmed\n",
+                  {}, "16000.00", {{"Bilal", "7000.00", "0.00"}},
+                  {{"Amina", "2000.00"}, {"Ahmed", "7000.00"}, {"Sara", "0.00"}}, "9000.00"},
         // Persons without names are never merged: the second son stays
         // "Son 2" of the first case, and Bilal's unnamed widow and brother are
         // "Wife 1 of Bilal" and "Full brother 1 of Bilal". Figures as in the
