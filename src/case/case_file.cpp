@@ -167,9 +167,11 @@ std::vector<std::string> ReadNames(const std::string& value)
 // Applies the entries one by one. With finalChecks, also the checks that
 // need every entry: the spouse keys against the gender, the names against
 // the counts.
-CaseFileResult ApplyEntries(const std::vector<CaseFileEntry>& entries, bool finalChecks)
+CaseFileResult ApplyEntries(const std::vector<CaseFileEntry>& entries, bool finalChecks,
+                            const InputBoxes& start = InputBoxes())
 {
     CaseFileResult result;
+    result.Boxes = start;
     std::set<std::string> seen;
     const CaseFileEntry* spouse = nullptr;
     const CaseFileEntry* spouseNames = nullptr;
@@ -254,9 +256,22 @@ CaseFileResult WithPath(const std::filesystem::path& path, const std::string& me
 
 CaseFileResult CaseFromEntries(const std::vector<CaseFileEntry>& entries) { return ApplyEntries(entries, true); }
 
-CaseFileResult ReadCaseFile(std::istream& in)
+namespace {
+
+// The lines of a case file: the first case's entries, then (when sections
+// are read) one group per "[Name]" line.
+struct LineGroup {
+    std::string Name;  // empty for the first case
+    int Line = 0;      // the line of "[Name]"
+    std::vector<CaseFileEntry> Entries;
+};
+
+// Splits the lines into groups; a line that is neither "Key = value" nor
+// (with sections) "[Name]" is a syntax error, reported after any error of
+// the lines before it.
+std::optional<std::string> SplitLines(std::istream& in, bool sections, std::vector<LineGroup>& groups)
 {
-    std::vector<CaseFileEntry> entries;
+    groups.assign(1, LineGroup{});
     std::string rawLine;
     int number = 0;
     std::optional<CaseFileResult> syntaxError;
@@ -269,6 +284,23 @@ CaseFileResult ReadCaseFile(std::istream& in)
         }
         const std::string line = Trim(rawLine);
         if (line.empty() || line[0] == '#') continue;
+        if (sections && line[0] == '[') {
+            if (line.back() != ']' || line.size() < 2) {
+                syntaxError = Fail(number, "a section starts with a line '[Name]', found '" + line + "'");
+                break;
+            }
+            const std::string name = Trim(line.substr(1, line.size() - 2));
+            if (const auto control = FirstControl(name)) {
+                syntaxError = Fail(number, "a section's name holds a control character (" + CodePoint(*control) + ")");
+                break;
+            }
+            if (name.empty()) {
+                syntaxError = Fail(number, "a section needs the name of the heir who died, found '" + line + "'");
+                break;
+            }
+            groups.push_back({name, number, {}});
+            continue;
+        }
         const auto equals = line.find('=');
         if (equals == std::string::npos) {
             if (const auto control = FirstControl(line))
@@ -277,55 +309,238 @@ CaseFileResult ReadCaseFile(std::istream& in)
                 syntaxError = Fail(number, "expected 'Key = value', found '" + line + "'");
             break;
         }
-        entries.push_back({Trim(line.substr(0, equals)), Trim(line.substr(equals + 1)), number});
+        groups.back().Entries.push_back({Trim(line.substr(0, equals)), Trim(line.substr(equals + 1)), number});
     }
     if (syntaxError) {
         // An error of an earlier line comes first.
-        CaseFileResult before = ApplyEntries(entries, false);
-        return before.Ok ? *syntaxError : before;
+        for (const LineGroup& group : groups) {
+            CaseFileResult before = ApplyEntries(group.Entries, false);
+            if (!before.Ok) return before.Error;
+        }
+        return syntaxError->Error;
     }
-    if (in.bad()) return Fail(number + 1, "the case file could not be read");
-    return CaseFromEntries(entries);
+    if (in.bad()) return Fail(number + 1, "the case file could not be read").Error;
+    return std::nullopt;
 }
 
-CaseFileResult ReadCaseFilePath(const std::filesystem::path& path)
+}  // namespace
+
+CaseFileResult ReadCaseFile(std::istream& in)
+{
+    std::vector<LineGroup> groups;
+    if (const auto error = SplitLines(in, false, groups)) {
+        CaseFileResult result;
+        result.Error = *error;
+        return result;
+    }
+    return CaseFromEntries(groups.front().Entries);
+}
+
+namespace {
+
+// A name given through a "<CountKey>Names" key, with its line.
+struct GivenName {
+    std::string Name;
+    int Line = 0;
+};
+
+// The names a group's entries give, in the order of the file.
+std::vector<GivenName> NamesOf(const LineGroup& group)
+{
+    std::vector<GivenName> names;
+    for (const CaseFileEntry& entry : group.Entries) {
+        if (!NamesSlot(entry.Key)) continue;
+        for (const std::string& name : ReadNames(entry.Value))
+            if (!name.empty()) names.push_back({name, entry.Line});
+    }
+    return names;
+}
+
+const GivenName* FindName(const std::vector<GivenName>& names, const std::string& name)
+{
+    for (const GivenName& given : names)
+        if (given.Name == name) return &given;
+    return nullptr;
+}
+
+std::string SectionText(const LineGroup& group)
+{
+    return "the section [" + group.Name + "] at line " + std::to_string(group.Line);
+}
+
+// "line 12: " + "the section [Bilal]: " + the rest of a message that names
+// its line; a message without a line is put after the section.
+std::string InSection(const LineGroup& group, const std::string& error)
+{
+    const std::string where = "the section [" + group.Name + "]: ";
+    if (error.rfind("line ", 0) == 0) {
+        const auto colon = error.find(": ");
+        if (colon != std::string::npos) return error.substr(0, colon + 2) + where + error.substr(colon + 2);
+    }
+    return Prefixed(group.Line, where + error);
+}
+
+CaseFileSections SectionsFailure(const std::string& error)
+{
+    CaseFileSections result;
+    result.Error = error;
+    return result;
+}
+
+// The boxes a section starts from: the case window's heir boxes (0), no
+// property of his own, and the deceased's name from the section's line.
+InputBoxes SectionStart(const std::string& name)
+{
+    InputBoxes boxes;
+    for (int slot : {HeirSlot::GrossEstate, HeirSlot::FuneralExpenses, HeirSlot::Debts, HeirSlot::Wills})
+        boxes.Text[slot] = "0";
+    boxes.Text[HeirSlot::DeceasedName] = name;
+    return boxes;
+}
+
+CaseFileSections SectionsFromGroups(const std::vector<LineGroup>& groups)
+{
+    CaseFileSections out;
+    const CaseFileResult first = CaseFromEntries(groups.front().Entries);
+    if (!first.Ok) return SectionsFailure(first.Error);
+    out.First = first.Boxes;
+    const std::string firstDeceased = Trim(out.First.Text[HeirSlot::DeceasedName]);
+
+    std::vector<std::vector<GivenName>> names;
+    for (const LineGroup& group : groups) names.push_back(NamesOf(group));
+
+    for (std::size_t k = 0; k < groups.size(); ++k) {
+        const LineGroup& group = groups[k];
+        const auto fail = [&](int line, const std::string& message) {
+            const std::string error = Prefixed(line, message);
+            return SectionsFailure(k == 0 ? error : InSection(group, error));
+        };
+
+        // Each person of one case has a name of his own.
+        for (std::size_t i = 0; i < names[k].size(); ++i) {
+            const GivenName& given = names[k][i];
+            for (std::size_t j = 0; j < i; ++j)
+                if (names[k][j].Name == given.Name)
+                    return fail(given.Line, "the name '" + given.Name + "' is given twice in " +
+                                                (k == 0 ? "the first case" : "this case") + " (also line " +
+                                                std::to_string(names[k][j].Line) + "); each person needs a name of his own");
+        }
+        if (k == 0) continue;
+
+        for (const CaseFileEntry& entry : group.Entries)
+            if (entry.Key == "DeceasedName")
+                return fail(entry.Line, "'DeceasedName' does not belong in a section; the section's line names its deceased");
+        const CaseFileResult later = ApplyEntries(group.Entries, true, SectionStart(group.Name));
+        if (!later.Ok) return SectionsFailure(InSection(group, later.Error));
+
+        // The name on the section's line: an heir of an earlier case, once.
+        if (group.Name == firstDeceased)
+            return fail(group.Line, "'" + group.Name + "' is the first deceased, whose estate the first case divides");
+        for (std::size_t j = 1; j < k; ++j)
+            if (groups[j].Name == group.Name)
+                return fail(group.Line, "'" + group.Name + "' already has " + SectionText(groups[j]) +
+                                            "; a person dies once");
+        bool named = false;
+        for (std::size_t j = 0; j < k && !named; ++j) named = FindName(names[j], group.Name) != nullptr;
+        if (!named) {
+            for (std::size_t j = k + 1; j < groups.size(); ++j)
+                if (const GivenName* given = FindName(names[j], group.Name))
+                    return fail(group.Line, "the section for '" + group.Name + "' comes before the case that names " +
+                                                "him as an heir (line " + std::to_string(given->Line) + ", in " +
+                                                SectionText(groups[j]) + "); sections go in the order of death");
+            return fail(group.Line, "no earlier case names '" + group.Name +
+                                        "'; name the heirs through <CountKey>Names keys, as SonsNames = Ahmed; Bilal");
+        }
+
+        // His heirs outlived him: neither he nor anyone who died before him.
+        for (const GivenName& given : names[k]) {
+            if (given.Name == group.Name)
+                return fail(given.Line, "'" + given.Name + "' is the deceased of this section and cannot be his own heir");
+            if (given.Name == firstDeceased)
+                return fail(given.Line, "'" + given.Name + "' is the first deceased, who died before " + group.Name);
+            for (std::size_t j = 1; j < k; ++j)
+                if (groups[j].Name == given.Name)
+                    return fail(given.Line, "'" + given.Name + "' died before " + group.Name + " (" +
+                                                SectionText(groups[j]) + ") and cannot be his heir");
+        }
+        out.Later.push_back({group.Name, group.Line, later.Boxes});
+    }
+    out.Ok = true;
+    return out;
+}
+
+}  // namespace
+
+CaseFileSections ReadCaseFileSections(std::istream& in)
+{
+    std::vector<LineGroup> groups;
+    if (const auto error = SplitLines(in, true, groups)) return SectionsFailure(*error);
+    return SectionsFromGroups(groups);
+}
+
+namespace {
+
+// The text of the case file at path, or the error (without the path).
+std::optional<std::string> ReadCaseFileText(const std::filesystem::path& path, std::string& content)
 {
     // Not blocking on a FIFO's writer; the type is checked right after.
     const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0) return WithPath(path, std::string("cannot be opened: ") + std::strerror(errno));
+    if (fd < 0) return std::string("cannot be opened: ") + std::strerror(errno);
     struct Closer {
         int fd;
         ~Closer() { ::close(fd); }
     } closer{fd};
 
     struct stat status {};
-    if (::fstat(fd, &status) != 0) return WithPath(path, std::string("cannot be read: ") + std::strerror(errno));
-    if (S_ISDIR(status.st_mode)) return WithPath(path, "is a folder, not a case file");
+    if (::fstat(fd, &status) != 0) return std::string("cannot be read: ") + std::strerror(errno);
+    if (S_ISDIR(status.st_mode)) return std::string("is a folder, not a case file");
     if (!S_ISREG(status.st_mode))
-        return WithPath(path, "is not a regular file (a device, a FIFO or a socket), not a case file");
+        return std::string("is not a regular file (a device, a FIFO or a socket), not a case file");
     if (static_cast<std::uintmax_t>(status.st_size) > MaxCaseFileBytes)
-        return WithPath(path, "is larger than 1 MiB, too large for a case file");
+        return std::string("is larger than 1 MiB, too large for a case file");
 
-    std::string content;
     char buffer[65536];
     while (true) {
         const ssize_t got = ::read(fd, buffer, sizeof buffer);
         if (got < 0) {
             if (errno == EINTR) continue;
-            return WithPath(path, std::string("cannot be read: ") + std::strerror(errno));
+            return std::string("cannot be read: ") + std::strerror(errno);
         }
         if (got == 0) break;
         content.append(buffer, static_cast<std::size_t>(got));
         if (content.size() > MaxCaseFileBytes)  // grown while being read
-            return WithPath(path, "is larger than 1 MiB, too large for a case file");
+            return std::string("is larger than 1 MiB, too large for a case file");
     }
+    return std::nullopt;
+}
+
+}  // namespace
+
+CaseFileResult ReadCaseFilePath(const std::filesystem::path& path)
+{
+    std::string content;
+    if (const auto error = ReadCaseFileText(path, content)) return WithPath(path, *error);
     std::istringstream in(content);
     CaseFileResult result = ReadCaseFile(in);
     if (!result.Ok) result.Error = path.string() + ": " + result.Error;
     return result;
 }
 
-std::string WriteCaseFile(const InputBoxes& boxes)
+CaseFileSections ReadCaseFileSectionsPath(const std::filesystem::path& path)
+{
+    std::string content;
+    if (const auto error = ReadCaseFileText(path, content)) return SectionsFailure(path.string() + ": " + *error);
+    std::istringstream in(content);
+    CaseFileSections result = ReadCaseFileSections(in);
+    if (!result.Ok) result.Error = path.string() + ": " + result.Error;
+    return result;
+}
+
+namespace {
+
+// The lines of a case's boxes; a section's leave out the deceased's name,
+// which its "[Name]" line gives.
+std::string WriteBoxes(const InputBoxes& boxes, bool withDeceasedName)
 {
     const auto clean = [](const std::string& text) {
         std::string out = Trim(text);
@@ -339,6 +554,7 @@ std::string WriteCaseFile(const InputBoxes& boxes)
     for (const SlotKey& k : kSlotKeys) {
         const std::string key = k.Key;
         if (k.Slot == HeirSlot::Spouse && (key == "Wives") == female) continue;  // the other gender's key
+        if (k.Slot == HeirSlot::DeceasedName && !withDeceasedName) continue;
         out += key + " = " + clean(boxes.Text[k.Slot]) + "\n";
         const std::vector<std::string>& names = boxes.Names[k.Slot];
         if (!IsHeirSlot(k.Slot) || names.empty()) continue;
@@ -355,6 +571,22 @@ std::string WriteCaseFile(const InputBoxes& boxes)
     for (int k = 0; k < ClassTwoBoxCount; ++k)
         if (boxes.Ticked[k]) ticks += (ticks.empty() ? "" : ", ") + std::to_string(k);
     out += "ClassTwo = " + ticks + "\n";
+    return out;
+}
+
+}  // namespace
+
+std::string WriteCaseFile(const InputBoxes& boxes) { return WriteBoxes(boxes, true); }
+
+std::string WriteCaseFileSections(const CaseFileSections& file)
+{
+    std::string out = WriteBoxes(file.First, true);
+    for (const LaterCase& later : file.Later) {
+        std::string name = later.Name;
+        for (char& c : name)
+            if ((static_cast<unsigned char>(c) < 0x20 && c != '\t') || c == 0x7F) c = ' ';
+        out += "\n[" + name + "]\n" + WriteBoxes(later.Boxes, false);
+    }
     return out;
 }
 

@@ -2,6 +2,18 @@
 // ignored. A value is the text a user would type into the box of that key;
 // a missing key keeps the case window's default text. "<CountKey>Names"
 // (SonsNames = Ahmed; Bilal) names the persons of a heir box.
+//
+// Successive deaths: after the first deceased's keys, a line "[Name]" starts
+// a section for an heir who died after him and before the division, in the
+// order of death. Name is a name given through a "<CountKey>Names" key of an
+// earlier case (the first case or an earlier section); the captions of
+// unnamed persons ("Son 2") are not names. A section holds the later
+// deceased's Gender, heirs, names and class-II ticks with the keys of a case,
+// and his own property (GrossEstate, FuneralExpenses, Debts, Wills, each 0
+// when missing); no DeceasedName, the section's line names him.
+// ReadCaseFile and ReadCaseFilePath read a single case as before (a "[Name]"
+// line is an error there); ReadCaseFileSections and
+// ReadCaseFileSectionsPath read both kinds of file.
 #pragma once
 
 #include <filesystem>
@@ -43,6 +55,40 @@ CaseFileResult ReadCaseFile(std::istream& in);
 CaseFileResult ReadCaseFilePath(const std::filesystem::path& path);
 
 inline constexpr std::uintmax_t MaxCaseFileBytes = 1024 * 1024;
+
+// An heir of an earlier case who died before the division.
+struct LaterCase {
+    std::string Name;  // as on the section's line and in the earlier case's names
+    int Line = 0;      // the line of "[Name]"; 0 when the case came from elsewhere (the window)
+    // His gender, heirs, their names, the class-II ticks and his own property;
+    // the estate boxes "0" unless given, the name box his name.
+    InputBoxes Boxes;
+};
+
+struct CaseFileSections {
+    bool Ok = false;
+    std::string Error;  // as CaseFileResult's, naming the section when the error is in one
+    InputBoxes First;   // the first deceased's case
+    std::vector<LaterCase> Later;  // in the order of death; empty for a single case
+};
+
+// A case file with or without sections. Besides the errors of a single case,
+// naming the section and the line: a section's name that no earlier case
+// gives, or that only a later section gives (a section before the person's
+// own case); a second section for one name; a name given twice within one
+// case; an heir who is the section's own deceased, the first deceased or
+// died in an earlier section; DeceasedName inside a section. A file without
+// sections gives the same boxes as ReadCaseFile.
+CaseFileSections ReadCaseFileSections(std::istream& in);
+
+// The same for the file at path, refused as ReadCaseFilePath refuses it;
+// every error begins with the path.
+CaseFileSections ReadCaseFileSectionsPath(const std::filesystem::path& path);
+
+// The first case as WriteCaseFile writes it, then each section: a blank
+// line, "[Name]" and its boxes (without DeceasedName).
+// ReadCaseFileSections gives back the same cases.
+std::string WriteCaseFileSections(const CaseFileSections& file);
 
 // A case file holding every box, the gender, the class-II ticks and the
 // names, in the order of the case window; ReadCaseFile gives back the same

@@ -185,7 +185,9 @@ bool WellGrouped(std::string_view integer)
     return western || indian;
 }
 
-std::optional<double> ReadTypedNumber(std::string_view typed, bool amount)
+// The typed number as plain ASCII for strtod: digits of other scripts
+// turned into ASCII, blanks, currency and grouping taken away.
+std::optional<std::string> PlainNumber(std::string_view typed, bool amount)
 {
     const std::optional<std::string> ascii = WithAsciiDigits(typed);
     if (!ascii) return std::nullopt;
@@ -232,16 +234,24 @@ std::optional<double> ReadTypedNumber(std::string_view typed, bool amount)
         if (exponent == 0) return std::nullopt;
     }
     if (i != text.size()) return std::nullopt;
+    return plain;
+}
+
+std::optional<double> ReadTypedNumber(std::string_view typed, bool amount)
+{
+    const std::optional<std::string> plain = PlainNumber(typed, amount);
+    if (!plain) return std::nullopt;
     // Read with the C locale's decimal point, whatever the user's locale.
     // Out of range: HUGE_VAL with the sign, or a value rounded towards 0.
     static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", nullptr);
-    return strtod_l(plain.c_str(), nullptr, cLocale);
+    return strtod_l(plain->c_str(), nullptr, cLocale);
 }
 
 }  // namespace
 
 std::optional<double> ReadAmountText(std::string_view text) { return ReadTypedNumber(text, true); }
 std::optional<double> ReadCountText(std::string_view text) { return ReadTypedNumber(text, false); }
+std::optional<std::string> PlainAmountText(std::string_view text) { return PlainNumber(text, true); }
 
 namespace {
 

@@ -71,6 +71,12 @@ std::optional<double> BoxValue(std::string_view text);
 std::optional<double> ReadAmountText(std::string_view text);
 std::optional<double> ReadCountText(std::string_view text);
 
+// The number ReadAmountText reads, as plain ASCII without blanks, currency
+// or grouping: "Rs. 12,00,000.50" -> "1200000.50", "-1e3" stays. Nothing
+// where ReadAmountText gives nothing. For readers that need every digit
+// (the settlement's exact money).
+std::optional<std::string> PlainAmountText(std::string_view text);
+
 // Round half to even into the signed 16-bit or 32-bit range; outside the
 // range (or not finite) is an overflow failure.
 std::int16_t RoundToInt16(double value);

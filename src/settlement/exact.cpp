@@ -63,8 +63,11 @@ PlainNumber Parse(std::string_view text)
 
 std::optional<SmallRational> SmallBoxValue(std::string_view text)
 {
-    if (!IsNumericText(text)) return std::nullopt;
-    const PlainNumber p = Parse(text);
+    // The number validation reads: "16,000" is sixteen thousand, "Rs 5.50"
+    // five rupees fifty.
+    const std::optional<std::string> plain = PlainAmountText(text);
+    if (!plain) return std::nullopt;
+    const PlainNumber p = Parse(*plain);
     if (!p.Valid) return std::nullopt;
     std::int64_t mantissa = 0;
     int digits = 0;
@@ -111,8 +114,11 @@ std::int64_t RoundHalfEven(const SmallRational& value)
 
 std::optional<mpq_class> ExactBoxValue(std::string_view text)
 {
-    if (!IsNumericText(text)) return std::nullopt;
-    const PlainNumber p = Parse(text);
+    // The number validation reads: "16,000" is sixteen thousand, "Rs 5.50"
+    // five rupees fifty.
+    const std::optional<std::string> plain = PlainAmountText(text);
+    if (!plain) return std::nullopt;
+    const PlainNumber p = Parse(*plain);
     if (!p.Valid) return std::nullopt;
     std::string digits;
     long scale = 0;  // digits after the point

@@ -12,10 +12,11 @@
 
 namespace qismora::settlement {
 
-// The exact value of a box text as the engine reads it: leading blanks, a
-// sign, digits, a decimal point, an exponent, up to the first character that
-// cannot continue a plain number ("1,000" reads as 1). Nothing for a text the
-// engine does not take as a number, or an exponent beyond any estate.
+// The exact value of a box text as validation reads it (ReadAmountText:
+// blanks, "Rs" or the rupee sign, Western or Indian grouping, digits of
+// other scripts, an exponent): "16,000" is sixteen thousand. Nothing for a
+// text validation does not take as an amount, or an exponent beyond any
+// estate.
 std::optional<mpq_class> ExactBoxValue(std::string_view text);
 
 // The same value where its digits and its power of ten fit 64-bit

@@ -91,6 +91,12 @@ INSTANTIATE_TEST_SUITE_P(
         // Three sons take everything: 100050 paise, 33350 each.
         SettledCase{"ThreeSonsOnPaise", false, {{HeirSlot::Sons, 3}}, {"1000.50", "0", "0", "0"}, "1000.50",
                     {{"Sons", 3, "1/1", "1000.50", {"333.50", "333.50", "333.50"}}}},
+        // Figures as people write them are read as validation reads them:
+        // Rs 12,00,000.75 less 1,000 is 1199000.75; 119900075 paise among
+        // three sons is 39966691 each and two paise over, to the first two.
+        SettledCase{"GroupedFiguresWithTheRupeeMark", false, {{HeirSlot::Sons, 3}},
+                    {"Rs 12,00,000.75", "1,000", "0", "0"}, "1199000.75",
+                    {{"Sons", 3, "1/1", "1199000.75", {"399666.92", "399666.92", "399666.91"}}}},
         // Three daughters take 2/3 and the rest by Radd: all of 9999 paise,
         // 3333 each.
         SettledCase{"ThreeDaughtersAfterOnePaisaOfFuneral", false, {{HeirSlot::Daughters, 3}},
