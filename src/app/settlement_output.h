@@ -1,0 +1,27 @@
+// The settlement (who gets what) as the command line prints it: a JSON
+// member and an aligned text table.
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+#include <string>
+
+#include "settlement/settlement.h"
+
+namespace qismora::app {
+
+// {"netEstate": "10000.00", "heirs": [{"heir", "count", "share", "amount",
+// "excludedBy" (only when excluded), "persons": [{"name", "share",
+// "amount"}]}]}
+nlohmann::json SettlementAsJson(const settlement::Settlement& s);
+
+// "437500.00" -> "4,37,500.00": the last three digits of the rupees, then
+// groups of two, as amounts are written in India.
+std::string IndianGrouping(const std::string& amount);
+
+// The settlement as a text table: heir, count, share, each, amount, one
+// line per row, the total under it; amounts with Indian digit grouping,
+// columns aligned (names by their characters, not their bytes).
+std::string SettlementTable(const settlement::Settlement& s);
+
+}  // namespace qismora::app
