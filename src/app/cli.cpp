@@ -253,16 +253,20 @@ CommandLine ParseCommandLine(int argc, const char* const* argv)
     bool batch = false, version = false;
     auto* reportOption = app.add_option("--report", report, "Print the full report (steps 1 to 3) of the case.")
                              ->type_name("CASE.ini")
-                             ->expected(0, 1);
+                             ->expected(0, 1)
+                             ->allow_extra_args(false);
     auto* jsonOption = app.add_option("--json", json, "Print the results of the full report as one JSON object.")
                            ->type_name("CASE.ini")
-                           ->expected(0, 1);
+                           ->expected(0, 1)
+                             ->allow_extra_args(false);
     auto* tableOption = app.add_option("--table", table, "Print who gets what as a text table.")
                             ->type_name("CASE.ini")
-                            ->expected(0, 1);
+                            ->expected(0, 1)
+                             ->allow_extra_args(false);
     auto* pdfOption = app.add_option("--pdf", pdf, "Write the result document of the case as PDF.")
                           ->type_name("CASE.ini OUT.pdf")
-                          ->expected(0, 2);
+                          ->expected(0, 2)
+                          ->allow_extra_args(false);
     auto* batchOption =
         app.add_flag("--batch", batch, "Read one JSON object of case-file keys a line on standard input; print one "
                                 "JSON line a case.");
