@@ -24,6 +24,19 @@ nlohmann::json SettlementAsJson(const settlement::Settlement& s)
     return {{"netEstate", s.NetEstate}, {"heirs", std::move(heirs)}};
 }
 
+nlohmann::json WithSettlement(nlohmann::json results, const settlement::Settlement& s,
+                              const std::string& narrativeFailure)
+{
+    if (!narrativeFailure.empty()) {
+        nlohmann::json kept = nlohmann::json::object();
+        if (results.is_object() && results.contains("netEstate")) kept["netEstate"] = results["netEstate"];
+        kept["narrativeFailure"] = narrativeFailure;
+        results = std::move(kept);
+    }
+    results["settlement"] = SettlementAsJson(s);
+    return results;
+}
+
 std::string IndianGrouping(const std::string& amount)
 {
     std::string sign;

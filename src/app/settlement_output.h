@@ -15,6 +15,14 @@ namespace qismora::app {
 // "amount"}]}]}
 nlohmann::json SettlementAsJson(const settlement::Settlement& s);
 
+// The --json object with the settlement: the full report's results with
+// "settlement" added. When the narrative report stopped with a run-time
+// failure (such as "6 Overflow"), its members are left out but for the net
+// estate, which validation computed before, and "narrativeFailure" names
+// the failure.
+nlohmann::json WithSettlement(nlohmann::json results, const settlement::Settlement& s,
+                              const std::string& narrativeFailure);
+
 // "437500.00" -> "4,37,500.00": the last three digits of the rupees, then
 // groups of two, as amounts are written in India.
 std::string IndianGrouping(const std::string& amount);

@@ -96,6 +96,21 @@ TEST(SettlementOutput, JsonHasTheRowsPersonsAndExclusion)
               R"("netEstate":"1000000.00"})");
 }
 
+TEST(SettlementOutput, NarrativeFailureKeepsTheNetEstateAndTheSettlement)
+{
+    const nlohmann::json results = {{"netEstate", 1000000.0}, {"aulRaddState", "None"}, {"residue", 0.0}};
+    const nlohmann::json complete = WithSettlement(results, WidowTwoSonsBrother(), "");
+    EXPECT_EQ(complete["aulRaddState"], "None");
+    EXPECT_EQ(complete["settlement"]["netEstate"], "1000000.00");
+    EXPECT_FALSE(complete.contains("narrativeFailure"));
+
+    const nlohmann::json failed = WithSettlement(results, WidowTwoSonsBrother(), "6 Overflow");
+    EXPECT_EQ(WriteJson(failed, true).substr(0, 56), R"({"narrativeFailure":"6 Overflow","netEstate":1000000,"se)");
+    EXPECT_FALSE(failed.contains("aulRaddState"));
+    EXPECT_FALSE(failed.contains("residue"));
+    EXPECT_EQ(failed["settlement"]["heirs"].size(), 3u);
+}
+
 TEST(SettlementOutput, TableIsAlignedWithIndianGrouping)
 {
     EXPECT_EQ(SettlementTable(WidowTwoSonsBrother()),
