@@ -1,26 +1,63 @@
 #include "case/case_file.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
 #include <map>
+#include <optional>
 #include <set>
 #include <sstream>
+
+#include "case/numbers.h"
 
 namespace qismora {
 
 namespace {
 
+// The keys of the boxes, in the order of the case window. The spouse box has
+// two keys, one for each gender.
+struct SlotKey {
+    const char* Key;
+    int Slot;
+};
+
+constexpr SlotKey kSlotKeys[] = {
+    {"DeceasedName", 24}, {"GrossEstate", 25}, {"FuneralExpenses", 26}, {"Debts", 27}, {"Wills", 28},
+    {"Wives", 1}, {"Husband", 1}, {"Sons", 2}, {"Daughters", 3}, {"GrandSons", 4},
+    {"GrandDaughters", 5}, {"GreatGrandSons", 6}, {"GreatGrandDaughters", 7}, {"Father", 13},
+    {"GrandFather", 14}, {"GreatGrandFather", 15}, {"Mother", 16}, {"MothersMother", 17},
+    {"GrandMothersMother", 18}, {"FathersMother", 19}, {"GrandFathersMother", 20},
+    {"FathersGrandMother", 21}, {"FullBrothers", 22}, {"FullSisters", 23},
+    {"ConsanguineSisters", 30}, {"ConsanguineBrothers", 31}, {"UterineSisters", 32},
+    {"UterineBrothers", 33},
+};
+
+constexpr const char* kNamesSuffix = "Names";
+
 const std::map<std::string, int>& SlotKeys()
 {
-    static const std::map<std::string, int> keys = {
-        {"DeceasedName", 24}, {"GrossEstate", 25}, {"FuneralExpenses", 26}, {"Debts", 27}, {"Wills", 28},
-        {"Wives", 1}, {"Husband", 1}, {"Sons", 2}, {"Daughters", 3}, {"GrandSons", 4},
-        {"GrandDaughters", 5}, {"GreatGrandSons", 6}, {"GreatGrandDaughters", 7}, {"Father", 13},
-        {"GrandFather", 14}, {"GreatGrandFather", 15}, {"Mother", 16}, {"MothersMother", 17},
-        {"GrandMothersMother", 18}, {"FathersMother", 19}, {"GrandFathersMother", 20},
-        {"FathersGrandMother", 21}, {"FullBrothers", 22}, {"FullSisters", 23},
-        {"ConsanguineSisters", 30}, {"ConsanguineBrothers", 31}, {"UterineSisters", 32},
-        {"UterineBrothers", 33},
-    };
+    static const std::map<std::string, int> keys = [] {
+        std::map<std::string, int> map;
+        for (const SlotKey& k : kSlotKeys) map.emplace(k.Key, k.Slot);
+        return map;
+    }();
     return keys;
+}
+
+// "SonsNames" -> the sons' slot; nothing when the key does not name persons.
+std::optional<int> NamesSlot(const std::string& key)
+{
+    const std::string suffix = kNamesSuffix;
+    if (key.size() <= suffix.size() || key.compare(key.size() - suffix.size(), suffix.size(), suffix) != 0)
+        return std::nullopt;
+    const auto found = SlotKeys().find(key.substr(0, key.size() - suffix.size()));
+    if (found == SlotKeys().end() || !IsHeirSlot(found->second)) return std::nullopt;
+    return found->second;
 }
 
 std::string Trim(const std::string& text)
@@ -31,11 +68,65 @@ std::string Trim(const std::string& text)
     return text.substr(first, last - first + 1);
 }
 
+std::string Prefixed(int line, const std::string& message)
+{
+    return line > 0 ? "line " + std::to_string(line) + ": " + message : message;
+}
+
 CaseFileResult Fail(int line, const std::string& message)
 {
     CaseFileResult result;
-    result.Error = "line " + std::to_string(line) + ": " + message;
+    result.Error = Prefixed(line, message);
     return result;
+}
+
+// The first control character of a text (C0 but the tab, DEL, C1), as its
+// code point; the text is taken as UTF-8.
+std::optional<std::uint32_t> FirstControl(const std::string& text)
+{
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if ((c < 0x20 && c != '\t') || c == 0x7F) return c;
+        if (c == 0xC2 && i + 1 < text.size()) {
+            const auto next = static_cast<unsigned char>(text[i + 1]);
+            if (next >= 0x80 && next <= 0x9F) return next;
+        }
+    }
+    return std::nullopt;
+}
+
+std::string CodePoint(std::uint32_t c)
+{
+    char buffer[16];
+    std::snprintf(buffer, sizeof buffer, "U+%04X", static_cast<unsigned>(c));
+    return buffer;
+}
+
+// True for well-formed UTF-8: no stray or missing continuation bytes, no
+// overlong forms, no surrogates, nothing beyond U+10FFFF.
+bool IsUtf8(const std::string& text)
+{
+    std::size_t i = 0;
+    const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
+    while (i < text.size()) {
+        const unsigned char c = byte(i);
+        std::size_t length = 0;
+        std::uint32_t lowest = 0;
+        std::uint32_t value = 0;
+        if (c < 0x80) { ++i; continue; }
+        if (c >= 0xC2 && c <= 0xDF) { length = 2; lowest = 0x80; value = c & 0x1F; }
+        else if (c >= 0xE0 && c <= 0xEF) { length = 3; lowest = 0x800; value = c & 0x0F; }
+        else if (c >= 0xF0 && c <= 0xF4) { length = 4; lowest = 0x10000; value = c & 0x07; }
+        else return false;
+        if (i + length > text.size()) return false;
+        for (std::size_t k = 1; k < length; ++k) {
+            if ((byte(i + k) & 0xC0) != 0x80) return false;
+            value = (value << 6) | (byte(i + k) & 0x3F);
+        }
+        if (value < lowest || value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF)) return false;
+        i += length;
+    }
+    return true;
 }
 
 // "0, 3,11" -> ticks; false when an entry is not an index 0-11.
@@ -57,57 +148,214 @@ bool ReadTicks(const std::string& value, std::array<bool, ClassTwoBoxCount>& tic
     return true;
 }
 
-}  // namespace
+// "Ahmed; Bilal ;Karim" -> the names, trimmed; an empty value names no one.
+std::vector<std::string> ReadNames(const std::string& value)
+{
+    std::vector<std::string> names;
+    if (Trim(value).empty()) return names;
+    std::size_t start = 0;
+    while (true) {
+        const std::size_t semicolon = value.find(';', start);
+        const std::size_t end = semicolon == std::string::npos ? value.size() : semicolon;
+        names.push_back(Trim(value.substr(start, end - start)));
+        if (semicolon == std::string::npos) break;
+        start = semicolon + 1;
+    }
+    return names;
+}
 
-CaseFileResult ReadCaseFile(std::istream& in)
+// Applies the entries one by one. With finalChecks, also the checks that
+// need every entry: the spouse keys against the gender, the names against
+// the counts.
+CaseFileResult ApplyEntries(const std::vector<CaseFileEntry>& entries, bool finalChecks)
 {
     CaseFileResult result;
     std::set<std::string> seen;
-    int spouseLine = 0;
-    std::string spouseKey;
-    std::string rawLine;
-    int number = 0;
-    while (std::getline(in, rawLine)) {
-        ++number;
-        if (number == 1 && rawLine.rfind("\xEF\xBB\xBF", 0) == 0) rawLine.erase(0, 3);  // UTF-8 mark
-        const std::string line = Trim(rawLine);
-        if (line.empty() || line[0] == '#') continue;
-        const auto equals = line.find('=');
-        if (equals == std::string::npos) return Fail(number, "expected 'Key = value', found '" + line + "'");
-        const std::string key = Trim(line.substr(0, equals));
-        const std::string value = Trim(line.substr(equals + 1));
-        if (key.empty()) return Fail(number, "missing key before '='");
-        if (!seen.insert(key).second) return Fail(number, "the key '" + key + "' is repeated");
+    const CaseFileEntry* spouse = nullptr;
+    const CaseFileEntry* spouseNames = nullptr;
+    std::vector<std::pair<const CaseFileEntry*, int>> namesEntries;
+    for (const CaseFileEntry& entry : entries) {
+        const std::string& key = entry.Key;
+        const std::string& value = entry.Value;
+        const int line = entry.Line;
+        if (const auto control = FirstControl(key))
+            return Fail(line, "a key holds a control character (" + CodePoint(*control) + ")");
+        if (key.empty()) return Fail(line, "missing key before '='");
+        if (!seen.insert(key).second) return Fail(line, "the key '" + key + "' is repeated");
+        if (const auto control = FirstControl(value))
+            return Fail(line, "the value of '" + key + "' holds a control character (" + CodePoint(*control) + ")");
+        if (!IsUtf8(value)) return Fail(line, "the value of '" + key + "' is not UTF-8 text");
 
         if (key == "Gender") {
             if (value == "Male") result.Boxes.GenderIndex = 0;
             else if (value == "Female") result.Boxes.GenderIndex = 1;
-            else return Fail(number, "Gender must be Male or Female, found '" + value + "'");
+            else return Fail(line, "Gender must be Male or Female, found '" + value + "'");
         } else if (key == "ClassTwo") {
             if (!ReadTicks(value, result.Boxes.Ticked))
-                return Fail(number, "ClassTwo must list box indexes 0 to 11 separated by commas, found '" +
-                                        value + "'");
+                return Fail(line, "ClassTwo must list box indexes 0 to 11 separated by commas, found '" + value + "'");
+        } else if (const std::optional<int> slot = NamesSlot(key)) {
+            if (*slot == HeirSlot::Spouse) {
+                if (spouseNames)
+                    return Fail(line, "both WivesNames and HusbandNames are given; only one fits the gender");
+                spouseNames = &entry;
+            }
+            result.Boxes.Names[*slot] = ReadNames(value);
+            namesEntries.emplace_back(&entry, *slot);
         } else {
             const auto found = SlotKeys().find(key);
-            if (found == SlotKeys().end()) return Fail(number, "unknown key '" + key + "'");
+            if (found == SlotKeys().end()) return Fail(line, "unknown key '" + key + "'");
             if (found->second == HeirSlot::Spouse) {
-                if (!spouseKey.empty())
-                    return Fail(number, "both Wives and Husband are given; only one spouse key fits the gender");
-                spouseKey = key;
-                spouseLine = number;
+                if (spouse) return Fail(line, "both Wives and Husband are given; only one spouse key fits the gender");
+                spouse = &entry;
             }
             result.Boxes.Text[found->second] = value;
         }
     }
-    if (!spouseKey.empty()) {
-        const bool female = result.Boxes.GenderIndex == 1;
-        if (female && spouseKey == "Wives")
-            return Fail(spouseLine, "the key 'Wives' does not fit a female deceased (use Husband)");
-        if (!female && spouseKey == "Husband")
-            return Fail(spouseLine, "the key 'Husband' does not fit a male deceased (use Wives, or Gender = Female)");
+    if (!finalChecks) {
+        result.Ok = true;
+        return result;
+    }
+
+    const bool female = result.Boxes.GenderIndex == 1;
+    for (const CaseFileEntry* given : {spouse, spouseNames}) {
+        if (!given) continue;
+        const bool wives = given->Key.rfind("Wives", 0) == 0;
+        const std::string names = given == spouseNames ? kNamesSuffix : "";
+        if (female && wives)
+            return Fail(given->Line, "the key '" + given->Key + "' does not fit a female deceased (use Husband" +
+                                         names + ")");
+        if (!female && !wives)
+            return Fail(given->Line, "the key '" + given->Key + "' does not fit a male deceased (use Wives" + names +
+                                         ", or Gender = Female)");
+    }
+    for (const auto& [entry, slot] : namesEntries) {
+        // A count that is not a whole number is refused by validation.
+        const std::optional<double> count = ReadCountText(result.Boxes.Text[slot]);
+        const auto given = result.Boxes.Names[slot].size();
+        if (count && static_cast<double>(given) > *count) {
+            const std::string countKey = entry->Key.substr(0, entry->Key.size() - std::strlen(kNamesSuffix));
+            return Fail(entry->Line, "'" + entry->Key + "' gives " + std::to_string(given) +
+                                         (given == 1 ? " name" : " names") + ", more than " + countKey + " = " +
+                                         Trim(result.Boxes.Text[slot]));
+        }
     }
     result.Ok = true;
     return result;
+}
+
+CaseFileResult WithPath(const std::filesystem::path& path, const std::string& message)
+{
+    CaseFileResult result;
+    result.Error = path.string() + ": " + message;
+    return result;
+}
+
+}  // namespace
+
+CaseFileResult CaseFromEntries(const std::vector<CaseFileEntry>& entries) { return ApplyEntries(entries, true); }
+
+CaseFileResult ReadCaseFile(std::istream& in)
+{
+    std::vector<CaseFileEntry> entries;
+    std::string rawLine;
+    int number = 0;
+    std::optional<CaseFileResult> syntaxError;
+    while (std::getline(in, rawLine)) {
+        ++number;
+        if (number == 1 && rawLine.rfind("\xEF\xBB\xBF", 0) == 0) rawLine.erase(0, 3);  // UTF-8 mark
+        if (!IsUtf8(rawLine)) {
+            syntaxError = Fail(number, "not UTF-8 text");
+            break;
+        }
+        const std::string line = Trim(rawLine);
+        if (line.empty() || line[0] == '#') continue;
+        const auto equals = line.find('=');
+        if (equals == std::string::npos) {
+            if (const auto control = FirstControl(line))
+                syntaxError = Fail(number, "a control character (" + CodePoint(*control) + ") in a line without '='");
+            else
+                syntaxError = Fail(number, "expected 'Key = value', found '" + line + "'");
+            break;
+        }
+        entries.push_back({Trim(line.substr(0, equals)), Trim(line.substr(equals + 1)), number});
+    }
+    if (syntaxError) {
+        // An error of an earlier line comes first.
+        CaseFileResult before = ApplyEntries(entries, false);
+        return before.Ok ? *syntaxError : before;
+    }
+    if (in.bad()) return Fail(number + 1, "the case file could not be read");
+    return CaseFromEntries(entries);
+}
+
+CaseFileResult ReadCaseFilePath(const std::filesystem::path& path)
+{
+    // Not blocking on a FIFO's writer; the type is checked right after.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) return WithPath(path, std::string("cannot be opened: ") + std::strerror(errno));
+    struct Closer {
+        int fd;
+        ~Closer() { ::close(fd); }
+    } closer{fd};
+
+    struct stat status {};
+    if (::fstat(fd, &status) != 0) return WithPath(path, std::string("cannot be read: ") + std::strerror(errno));
+    if (S_ISDIR(status.st_mode)) return WithPath(path, "is a folder, not a case file");
+    if (!S_ISREG(status.st_mode))
+        return WithPath(path, "is not a regular file (a device, a FIFO or a socket), not a case file");
+    if (static_cast<std::uintmax_t>(status.st_size) > MaxCaseFileBytes)
+        return WithPath(path, "is larger than 1 MiB, too large for a case file");
+
+    std::string content;
+    char buffer[65536];
+    while (true) {
+        const ssize_t got = ::read(fd, buffer, sizeof buffer);
+        if (got < 0) {
+            if (errno == EINTR) continue;
+            return WithPath(path, std::string("cannot be read: ") + std::strerror(errno));
+        }
+        if (got == 0) break;
+        content.append(buffer, static_cast<std::size_t>(got));
+        if (content.size() > MaxCaseFileBytes)  // grown while being read
+            return WithPath(path, "is larger than 1 MiB, too large for a case file");
+    }
+    std::istringstream in(content);
+    CaseFileResult result = ReadCaseFile(in);
+    if (!result.Ok) result.Error = path.string() + ": " + result.Error;
+    return result;
+}
+
+std::string WriteCaseFile(const InputBoxes& boxes)
+{
+    const auto clean = [](const std::string& text) {
+        std::string out = Trim(text);
+        // Line breaks and other control characters cannot stand in a line.
+        for (char& c : out)
+            if ((static_cast<unsigned char>(c) < 0x20 && c != '\t') || c == 0x7F) c = ' ';
+        return out;
+    };
+    const bool female = boxes.GenderIndex == 1;
+    std::string out = std::string("Gender = ") + (female ? "Female" : "Male") + "\n";
+    for (const SlotKey& k : kSlotKeys) {
+        const std::string key = k.Key;
+        if (k.Slot == HeirSlot::Spouse && (key == "Wives") == female) continue;  // the other gender's key
+        out += key + " = " + clean(boxes.Text[k.Slot]) + "\n";
+        const std::vector<std::string>& names = boxes.Names[k.Slot];
+        if (!IsHeirSlot(k.Slot) || names.empty()) continue;
+        out += key + kNamesSuffix + " =";
+        for (std::size_t i = 0; i < names.size(); ++i) {
+            std::string name = clean(names[i]);
+            for (char& c : name)
+                if (c == ';') c = ',';
+            out += (i == 0 ? " " : "; ") + name;
+        }
+        out += "\n";
+    }
+    std::string ticks;
+    for (int k = 0; k < ClassTwoBoxCount; ++k)
+        if (boxes.Ticked[k]) ticks += (ticks.empty() ? "" : ", ") + std::to_string(k);
+    out += "ClassTwo = " + ticks + "\n";
+    return out;
 }
 
 }  // namespace qismora

@@ -1,5 +1,6 @@
 #include "case/flow.h"
 
+#include <optional>
 #include <utility>
 
 #include "case/numbers.h"
@@ -141,14 +142,9 @@ void ToggleBox(CaseSession& s, int slot)
 {
     if (slot < 0 || slot >= HeirSlot::Count) return;
     std::string& text = s.Boxes.Text[slot];
-    if (!IsNumericText(text)) return;
-    bool isZero = false;
-    try {
-        isZero = ReadValue(text) == 0.0;
-    } catch (const RuntimeFailure&) {
-        isZero = false;  // too large to read: certainly not 0
-    }
-    text = isZero ? "1" : "0";
+    const std::optional<double> value = ReadAmountText(text);  // the reader of the estate boxes
+    if (!value) return;
+    text = *value == 0.0 ? "1" : "0";
 }
 
 void ShowExecutionCount(CaseSession& s)

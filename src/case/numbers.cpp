@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
+#include <locale.h>
+#include <vector>
 
 namespace qismora {
 
@@ -107,6 +109,139 @@ std::optional<double> BoxValue(std::string_view text)
     if (!IsNumericText(text)) return std::nullopt;
     return ReadValue(text);
 }
+
+namespace {
+
+constexpr char kRupeeMark = '\x01';  // the rupee sign, once made one byte
+
+// The text with the digits of other scripts made ASCII digits, the
+// no-break space made a blank and the rupee sign made kRupeeMark; nothing
+// when it holds a control character or any other character beyond ASCII.
+std::optional<std::string> WithAsciiDigits(std::string_view text)
+{
+    std::string out;
+    out.reserve(text.size());
+    std::size_t i = 0;
+    const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
+    while (i < text.size()) {
+        const unsigned char c = byte(i);
+        if (c < 0x80) {
+            if ((c < 0x20 && c != '\t') || c == 0x7F) return std::nullopt;
+            out += static_cast<char>(c);
+            ++i;
+            continue;
+        }
+        const std::size_t left = text.size() - i;
+        if (left >= 2 && c == 0xD9 && byte(i + 1) >= 0xA0 && byte(i + 1) <= 0xA9) {  // U+0660-0669
+            out += static_cast<char>('0' + (byte(i + 1) - 0xA0));
+            i += 2;
+        } else if (left >= 2 && c == 0xDB && byte(i + 1) >= 0xB0 && byte(i + 1) <= 0xB9) {  // U+06F0-06F9
+            out += static_cast<char>('0' + (byte(i + 1) - 0xB0));
+            i += 2;
+        } else if (left >= 3 && c == 0xE0 && byte(i + 1) == 0xA5 && byte(i + 2) >= 0xA6 &&
+                   byte(i + 2) <= 0xAF) {  // U+0966-096F
+            out += static_cast<char>('0' + (byte(i + 2) - 0xA6));
+            i += 3;
+        } else if (left >= 3 && c == 0xE2 && byte(i + 1) == 0x82 && byte(i + 2) == 0xB9) {  // U+20B9
+            out += kRupeeMark;
+            i += 3;
+        } else if (left >= 2 && c == 0xC2 && byte(i + 1) == 0xA0) {  // U+00A0
+            out += ' ';
+            i += 2;
+        } else {
+            return std::nullopt;
+        }
+    }
+    return out;
+}
+
+std::string_view TrimBlanks(std::string_view text)
+{
+    while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
+    while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
+    return text;
+}
+
+// True when the comma-separated groups of an integer part are grouped the
+// Western way (1,234,567) or the Indian way (12,34,567).
+bool WellGrouped(std::string_view integer)
+{
+    std::vector<std::size_t> sizes;
+    std::size_t start = 0;
+    while (true) {
+        const std::size_t comma = integer.find(',', start);
+        const std::size_t end = comma == std::string_view::npos ? integer.size() : comma;
+        sizes.push_back(end - start);
+        if (comma == std::string_view::npos) break;
+        start = comma + 1;
+    }
+    if (sizes.size() == 1) return true;
+    bool western = sizes.front() >= 1 && sizes.front() <= 3;
+    bool indian = sizes.front() >= 1 && sizes.front() <= 2 && sizes.back() == 3;
+    for (std::size_t k = 1; k < sizes.size(); ++k) {
+        western = western && sizes[k] == 3;
+        if (k + 1 < sizes.size()) indian = indian && sizes[k] == 2;
+    }
+    return western || indian;
+}
+
+std::optional<double> ReadTypedNumber(std::string_view typed, bool amount)
+{
+    const std::optional<std::string> ascii = WithAsciiDigits(typed);
+    if (!ascii) return std::nullopt;
+    std::string_view text = TrimBlanks(*ascii);
+    if (amount) {
+        if (!text.empty() && text.front() == kRupeeMark) {
+            text.remove_prefix(1);
+        } else if (text.substr(0, 3) == "Rs.") {
+            text.remove_prefix(3);
+        } else if (text.substr(0, 2) == "Rs") {
+            text.remove_prefix(2);
+        }
+        text = TrimBlanks(text);
+    }
+    std::string plain;  // the number without grouping, for strtod
+    std::size_t i = 0;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) plain += text[i++];
+    const std::size_t integerStart = i;
+    std::size_t digits = 0;
+    while (i < text.size() && (IsDigit(text[i]) || (amount && text[i] == ','))) {
+        if (text[i] != ',') {
+            plain += text[i];
+            ++digits;
+        }
+        ++i;
+    }
+    if (!WellGrouped(text.substr(integerStart, i - integerStart))) return std::nullopt;
+    if (amount && i < text.size() && text[i] == '.') {
+        plain += text[i++];
+        while (i < text.size() && IsDigit(text[i])) {
+            plain += text[i++];
+            ++digits;
+        }
+    }
+    if (digits == 0) return std::nullopt;
+    if (amount && i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+        plain += text[i++];
+        if (i < text.size() && (text[i] == '+' || text[i] == '-')) plain += text[i++];
+        std::size_t exponent = 0;
+        while (i < text.size() && IsDigit(text[i])) {
+            plain += text[i++];
+            ++exponent;
+        }
+        if (exponent == 0) return std::nullopt;
+    }
+    if (i != text.size()) return std::nullopt;
+    // Read with the C locale's decimal point, whatever the user's locale.
+    // Out of range: HUGE_VAL with the sign, or a value rounded towards 0.
+    static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", nullptr);
+    return strtod_l(plain.c_str(), nullptr, cLocale);
+}
+
+}  // namespace
+
+std::optional<double> ReadAmountText(std::string_view text) { return ReadTypedNumber(text, true); }
+std::optional<double> ReadCountText(std::string_view text) { return ReadTypedNumber(text, false); }
 
 namespace {
 

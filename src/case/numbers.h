@@ -53,6 +53,24 @@ double ReadValue(std::string_view text);
 // The numeric value of a box text, or nothing when it is not numeric.
 std::optional<double> BoxValue(std::string_view text);
 
+// The reader of the estate and heir boxes, shared by the window and the
+// command line. It takes numbers as people write them:
+//
+// An amount (the estate boxes): blanks around; "Rs", "Rs." or the rupee
+// sign in front (blanks may follow it); an optional sign; digits, grouped
+// with commas in the Western way (1,234,567) or the Indian way (12,34,567)
+// or not at all; an optional decimal part; an optional exponent (1e6).
+// A count (the heir boxes): blanks around, an optional sign and digits only.
+// In both, the digits of the Arabic-Indic, Extended Arabic-Indic and
+// Devanagari scripts read as the digits they are.
+//
+// Anything else (letters, words, two decimal points, a comma that does not
+// stand between digit groups, an empty box) is not a number: nothing is
+// returned. A number too large for a double reads as an infinity, which the
+// caller takes for an overflow.
+std::optional<double> ReadAmountText(std::string_view text);
+std::optional<double> ReadCountText(std::string_view text);
+
 // Round half to even into the signed 16-bit or 32-bit range; outside the
 // range (or not finite) is an overflow failure.
 std::int16_t RoundToInt16(double value);

@@ -2,21 +2,75 @@
 
 #include "case/numbers.h"
 
+#include <cmath>
+#include <optional>
+
 namespace qismora {
 
 namespace {
 
-// A box whose text is not numeric leaves the field as it is.
-template <typename Field, typename Convert>
-void ReadBox(const CaseSession& s, int slot, Field& field, Convert convert)
+// What was typed, as a message shows it: at most 40 characters.
+std::string AsTyped(const std::string& text)
 {
-    const std::string& text = s.Boxes.Text[slot];
-    if (!IsNumericText(text)) return;
-    field = convert(ReadValue(text));
+    constexpr std::size_t kShown = 40;
+    std::size_t end = 0;
+    std::size_t characters = 0;
+    while (end < text.size() && characters < kShown) {
+        ++end;
+        while (end < text.size() && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) ++end;
+        ++characters;
+    }
+    return end < text.size() ? text.substr(0, end) + "..." : text;
 }
 
-void ReadCount(const CaseSession& s, int slot, std::int16_t& field) { ReadBox(s, slot, field, RoundToInt16); }
-void ReadWhole(const CaseSession& s, int slot, std::int32_t& field) { ReadBox(s, slot, field, RoundToInt32); }
+// Shows a rejection and sets the error flag; the caller returns.
+void Reject(CaseSession& s, const std::string& message, MessageIcon icon = MessageIcon::Exclamation)
+{
+    s.Message(message, icon);
+    s.InputErrorFlag = True16;
+}
+
+// A heir count from its box; false (after the message, with the focus on
+// the box) when the box does not hold a whole number. A count outside the
+// 16-bit range is an overflow.
+bool ReadCount(CaseSession& s, int slot, std::int16_t& field)
+{
+    const std::string& text = s.Boxes.Text[slot];
+    const std::optional<double> value = ReadCountText(text);
+    if (!value) {
+        Reject(s, NotAWholeNumberMessage(SlotCaption(slot, s.Boxes.Gender()), text));
+        s.View.FocusSlot = slot;
+        return false;
+    }
+    field = RoundToInt16(*value);
+    return true;
+}
+
+// An estate figure from its box; false (after the message, with the focus
+// on the box) when the box does not hold an amount. A value that is not
+// finite is an overflow.
+bool ReadAmount(CaseSession& s, int slot, double& field)
+{
+    const std::string& text = s.Boxes.Text[slot];
+    const std::optional<double> value = ReadAmountText(text);
+    if (!value) {
+        Reject(s, NotAnAmountMessage(SlotCaption(slot, s.Boxes.Gender()), text), MessageIcon::Information);
+        s.View.FocusSlot = slot;
+        return false;
+    }
+    if (!std::isfinite(*value)) RaiseFailure(FailureNumber::Overflow);
+    field = *value;
+    return true;
+}
+
+// Funeral expenses, debts and wills: whole amounts, rounded half to even.
+bool ReadWhole(CaseSession& s, int slot, std::int32_t& field)
+{
+    double value = 0;
+    if (!ReadAmount(s, slot, value)) return false;
+    field = RoundToInt32(value);
+    return true;
+}
 
 struct CountCheck {
     int slot;
@@ -57,18 +111,11 @@ const CountCheck kOtherChecks[] = {
      "Check number of Uterine Brothers (From same mother but different father), should be limited reasonably."},
 };
 
-// Shows a rejection and sets the error flag; the caller returns.
-void Reject(CaseSession& s, const std::string& message, MessageIcon icon = MessageIcon::Exclamation)
-{
-    s.Message(message, icon);
-    s.InputErrorFlag = True16;
-}
-
 // Reads and checks one count; false when it was rejected.
 bool CheckCount(CaseSession& s, const CountCheck& check)
 {
     std::int16_t& field = s.Case.Heirs.*check.field;
-    ReadCount(s, check.slot, field);
+    if (!ReadCount(s, check.slot, field)) return false;
     if (field >= 0 && field <= check.maximum) return true;
     Reject(s, check.message);
     if (check.slot == HeirSlot::Sons) s.View.FocusSlot = HeirSlot::Sons;
@@ -87,14 +134,14 @@ bool RunChecks(CaseSession& s)
 
     // 2. The spouse box.
     if (s.Case.Gender == DeceasedGender::Female) {
-        ReadCount(s, HeirSlot::Spouse, heirs.Husband);
+        if (!ReadCount(s, HeirSlot::Spouse, heirs.Husband)) return false;
         if (heirs.Husband < 0 || heirs.Husband > 1) {
             Reject(s, "Enter 1 or 0 against Husband's Status.");
             s.View.FocusSlot = HeirSlot::Spouse;
             return false;
         }
     } else {
-        ReadCount(s, HeirSlot::Spouse, heirs.Wives);
+        if (!ReadCount(s, HeirSlot::Spouse, heirs.Wives)) return false;
         if (heirs.Wives < 0 || heirs.Wives > 4) {
             Reject(s, "Check number of Wives.");
             s.View.FocusSlot = HeirSlot::Spouse;
@@ -117,30 +164,33 @@ bool RunChecks(CaseSession& s)
 
     // 5-7. The gross estate, the funeral expenses and the debts.
     EstateFigures& estate = s.Case.Estate;
-    ReadBox(s, HeirSlot::GrossEstate, estate.GrossEstate, [](double v) { return v; });
+    if (!ReadAmount(s, HeirSlot::GrossEstate, estate.GrossEstate)) return false;
     if (!(estate.GrossEstate >= 0)) {
         Reject(s, "No estate wealth for inheritance.", MessageIcon::Information);
         return false;
     }
-    ReadWhole(s, HeirSlot::FuneralExpenses, estate.FuneralExpenses);
+    if (!ReadWhole(s, HeirSlot::FuneralExpenses, estate.FuneralExpenses)) return false;
     if (estate.FuneralExpenses > estate.GrossEstate || estate.FuneralExpenses < 0) {
         Reject(s, "No estate wealth left for inheritance, after funerals.", MessageIcon::Information);
         return false;
     }
-    ReadWhole(s, HeirSlot::Debts, estate.Debts);
+    if (!ReadWhole(s, HeirSlot::Debts, estate.Debts)) return false;
     if (estate.Debts > estate.GrossEstate || estate.Debts < 0) {
         Reject(s, "No estate wealth left for inheritance, after payment of debts.", MessageIcon::Information);
         return false;
     }
 
-    // 8. The wills, at most one third unless the heirs agree to more.
-    ReadWhole(s, HeirSlot::Wills, estate.Wills);
-    const double oneThird = 1.0 / 3.0;
-    if (estate.Wills > estate.GrossEstate * oneThird || estate.Wills < 0) {
+    // 8. The wills, at most one third of what remains after the funeral
+    // expenses and the debts, unless the heirs agree to more. Nothing
+    // remains of an estate that does not cover them, and no third either.
+    if (!ReadWhole(s, HeirSlot::Wills, estate.Wills)) return false;
+    const double surplus = SurplusAfterFuneralAndDebts(estate);
+    const double oneThird = surplus / 3.0;
+    if (estate.Wills > oneThird || estate.Wills < 0) {
         const MessageAnswer answer =
-            s.Message(WillsQuestionText(estate.GrossEstate), MessageIcon::Exclamation, MessageButtons::YesNo);
+            s.Message(WillsQuestionText(surplus), MessageIcon::Exclamation, MessageButtons::YesNo);
         if (answer != MessageAnswer::Yes) {
-            estate.Wills = RoundToInt32(estate.GrossEstate * oneThird);
+            estate.Wills = RoundToInt32(oneThird);
             s.Boxes.Text[HeirSlot::Wills] = FormatWhole(estate.Wills);
         }
     }
@@ -153,9 +203,7 @@ bool RunChecks(CaseSession& s)
     // 10-11. The panes, red when the estate cannot cover the deductions.
     s.View.Colour = PaneColour::Black;
     if (estate.NetEstate < 0) {
-        s.Message("NET ESTATE IS NEGATIVE, THE PROGRAM WILL GIVE PROPRTIONATE\r\n"
-                  "NEGATIVE SHARES TO COMPENSATE FOR THE DEFICIT.",
-                  MessageIcon::Critical);
+        s.Message(NegativeEstateNotice(estate.NetEstate), MessageIcon::Critical);
         s.View.Colour = PaneColour::Red;
     }
     return true;
@@ -163,15 +211,45 @@ bool RunChecks(CaseSession& s)
 
 }  // namespace
 
-std::string WillsQuestionText(double grossEstate)
+std::string NegativeEstateNotice(double netEstate)
 {
+    return "NET ESTATE IS NEGATIVE, THE PROGRAM WILL GIVE PROPRTIONATE\r\n"
+           "NEGATIVE SHARES TO COMPENSATE FOR THE DEFICIT.\r\n\r\n"
+           "The estate falls short by " +
+           FormatGeneral(-netEstate) +
+           ". The heirs inherit nothing; the creditors share what there is in proportion to their debts.";
+}
+
+double SurplusAfterFuneralAndDebts(const EstateFigures& estate)
+{
+    const double surplus =
+        estate.GrossEstate - static_cast<double>(estate.FuneralExpenses) - static_cast<double>(estate.Debts);
+    return surplus > 0 ? surplus : 0.0;
+}
+
+std::string WillsQuestionText(double surplus)
+{
+    const std::string third = FormatGeneral(std::nearbyint(surplus / 3.0));
     return "Check for the sum of Will(s), it must be positive but NOT more than one third of\r\n"
-           "the gross estate (" +
-           FormatGeneral(grossEstate) +
-           "). Wills (Wasiyyat) more than 33\u00B9/ \u00B3% is not valid.\r\n\r\n"
+           "what remains after funeral expenses and debts (" +
+           FormatGeneral(surplus) + "), that is " + third +
+           ". Wills (Wasiyyat) more than 33\u00B9/ \u00B3% is not valid.\r\n\r\n"
            "HOWEVER, if sum of Will(s) is more than one third, then state whether all the\r\n"
            "claimants agree to disburse the excess WILL?\r\n\r\n"
-           "If you respond in NO, the program will take WILL equal to 1/3 of gross estate.";
+           "If you respond in NO, the program will take WILL equal to 1/3 of what remains, " +
+           third + ".";
+}
+
+std::string NotAnAmountMessage(const std::string& caption, const std::string& typed)
+{
+    return caption + ": \"" + AsTyped(typed) +
+           "\" is not an amount. Write it in digits, for example 12,00,000 or 1,200,000.50.";
+}
+
+std::string NotAWholeNumberMessage(const std::string& caption, const std::string& typed)
+{
+    return caption + ": \"" + AsTyped(typed) +
+           "\" is not a whole number. Write the number of heirs in digits, for example 3.";
 }
 
 void ReadClassTwoTicks(CaseSession& s)

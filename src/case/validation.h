@@ -16,7 +16,19 @@ void ReadClassTwoTicks(CaseSession& s);
 
 inline constexpr const char* HighValuesMessage = "Check for high values of Debts/ Wills (Legacies)/ Funeral expenses";
 
-// The question asked when the wills exceed one third of the gross estate.
-std::string WillsQuestionText(double grossEstate);
+// What remains of the gross estate after the funeral expenses and the
+// debts (0 when they take it all): the wills are limited to its third.
+double SurplusAfterFuneralAndDebts(const EstateFigures& estate);
+
+// The question asked when the wills exceed one third of that surplus.
+std::string WillsQuestionText(double surplus);
+
+// The notice of an estate that does not cover its deductions.
+std::string NegativeEstateNotice(double netEstate);
+
+// The refusals of a box that does not hold a number, naming the box by its
+// caption and showing what was typed.
+std::string NotAnAmountMessage(const std::string& caption, const std::string& typed);
+std::string NotAWholeNumberMessage(const std::string& caption, const std::string& typed);
 
 }  // namespace qismora

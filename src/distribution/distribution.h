@@ -27,8 +27,11 @@ void ShowClassTwoHelp(CaseSession& s);
 // What the class-II residuaries say of themselves.
 extern const char* const ClassTwoHelpText;
 // Shown when a share per head in units does not fit 16 bits; the residuary
-// result is then left unwritten.
+// result is then left unwritten and the full report's step 2 holds this
+// notice instead.
 extern const char* const UnitOverflowNotice;
+// The residuary result's one line when 'Aul applies beside residuaries.
+extern const char* const AulLeavesNothing;
 
 // 'Aul and Radd.
 void ApplyAulRadd(CaseSession& s);

@@ -3,6 +3,7 @@
 // residuaries, and a residue that nobody under the rules took.
 #include "distribution/distribution.h"
 #include "distribution/sharer_rows.h"
+#include "rules/rules.h"
 
 namespace qismora {
 
@@ -33,8 +34,10 @@ std::vector<DistributionRow> FinalDistribution(const CaseSession& s)
     // Residuaries take only when neither 'Aul nor Radd applies.
     const bool residueShared = d.State == AulRaddState::None;
 
-    const auto sharer = [&](HeirGroup g) { return s.Shares.Amount(g) * FinalFactor(d, g); };
-    const auto residue = [&](ResidueTaker t) { return residueShared ? d.GivenTo(t) : 0.0; };
+    // An estate that falls short of its debts leaves the heirs nothing.
+    const bool insolvent = EstateFallsShort(s);
+    const auto sharer = [&](HeirGroup g) { return insolvent ? 0.0 : s.Shares.Amount(g) * FinalFactor(d, g); };
+    const auto residue = [&](ResidueTaker t) { return residueShared && !insolvent ? d.GivenTo(t) : 0.0; };
 
     std::vector<DistributionRow> rows;
     rows.reserve(24);
@@ -75,15 +78,15 @@ std::vector<DistributionRow> FinalDistribution(const CaseSession& s)
     add("UterineSisters", h.UterineSisters, sharer(HeirGroup::UterineSisters));
     add("UterineBrothers", h.UterineBrothers, sharer(HeirGroup::UterineBrothers));
 
-    if (!residueShared || d.ResidueAmount == 0) return rows;
+    if (insolvent || !residueShared || d.ResidueAmount == 0) return rows;
     if (d.ResidueAssigned) {
         const double classTwo = d.GivenTo(ResidueTaker::ClassTwo);
         if (classTwo != 0) rows.push_back({d.ClassTwoLabel, 0, 0.0, classTwo});
         return rows;
     }
     // Nobody took the residue: with no sharer but a spouse it goes to the
-    // distant kindred; otherwise (a deficit of a negative net estate, or a
-    // residue that no residuary could take) it stays undistributed.
+    // distant kindred; otherwise (a residue that no residuary could take) it
+    // stays undistributed.
     const bool toDistantKindred = d.ResidueAmount > 0 && d.NonSpouseSharesAmount == 0;
     rows.push_back({toDistantKindred ? "DistantKindred" : "Undistributed", 0, 0.0, d.ResidueAmount});
     return rows;

@@ -67,7 +67,7 @@ void DecideDistribution(CaseSession& s)
     d.TotalSharesAmount = 0.0;
     for (HeirGroup g : sharers) d.TotalSharesAmount += t.Amount(g);
     d.NonSpouseSharesAmount = d.TotalSharesAmount - t.Amount(HeirGroup::Husband) - t.Amount(HeirGroup::Wife);
-    d.ResidueAmount = s.NetEstate() - d.TotalSharesAmount;
+    d.ResidueAmount = DivisibleEstate(s) - d.TotalSharesAmount;
 
     UnitizeShares(s);
 

@@ -62,6 +62,24 @@ public:
                                     "Son's Daughter (", h_.GrandDaughters, ResidueTaker::GrandDaughters, true);
             return head + p.MaleLine + CRLF + p.FemaleLine + CRLF + CRLF;
         }
+        if (f.IsSet(ResiduaryFlag::SonsSonsSonWithSonsDaughter) &&
+            f.IsSet(ResiduaryFlag::SonsSonsDaughterWithEqualSonsSon)) {
+            // Two or more daughters shut out the son's daughter, but the son's
+            // son's son takes along both her and his equal, the son's son's
+            // daughter: the residue goes 2:1:1 per head of man and women.
+            const std::int16_t n =
+                Add16(Add16(Mul16(2, s_.LowerSonsSons), h_.GrandDaughters), h_.GreatGrandDaughters);
+            const double maleEach = DivideChecked(2 * r_, n);
+            const double femaleEach = DivideChecked(r_, n);
+            Give(ResidueTaker::GreatGrandSons, s_.LowerSonsSons * maleEach);
+            Give(ResidueTaker::GrandDaughters, h_.GrandDaughters * femaleEach);
+            Give(ResidueTaker::GreatGrandDaughters, h_.GreatGrandDaughters * femaleEach);
+            d_.EachSonAmount = maleEach;
+            const std::int16_t perHeadBase = Mul16(n, bu_);
+            return head + Line("Son's Daughter (", h_.GrandDaughters, femaleEach, ru_, perHeadBase) + CRLF +
+                   Line("Son_son daughter(", h_.GreatGrandDaughters, femaleEach, ru_, perHeadBase) + CRLF +
+                   Line("Son's Son's son(", h_.GreatGrandSons, maleEach, Mul16(2, ru_), perHeadBase) + CRLF + CRLF;
+        }
         if (f.IsSet(ResiduaryFlag::SonsSonsSonWithSonsDaughter)) {
             const TwoToOne p = Pair("Son's Son's son(", h_.GreatGrandSons, s_.LowerSonsSons,
                                     ResidueTaker::GreatGrandSons, "Son's Daughter (", h_.GrandDaughters,
@@ -99,9 +117,9 @@ public:
 
         // The fixed shares already exceed the estate: 'Aul reduces them and
         // the residuaries take nothing, so no (negative) residue is divided
-        // among them; the father's sixth-and-residue text is left out whole.
-        if (d_.State == AulRaddState::AulWithResiduaries)
-            return f.IsSet(ResiduaryFlag::UltimateFatherWithSixth) ? std::string() : head;
+        // among them (the father keeps only his reduced sixth). The report
+        // says so in one line.
+        if (d_.State == AulRaddState::AulWithResiduaries) return head + AulLeavesNothing + CRLF + CRLF;
 
         if (f.IsSet(ResiduaryFlag::UltimateFather)) {
             Give(ResidueTaker::UltimateFather, r_);
@@ -250,6 +268,9 @@ const char* const ClassTwoHelpText =
     "SUCCEED IN ORDER OF OUR APPEARANCE IN THIS LIST FROM LEFT TO\r\n"
     "RIGHT & FROM TOP TO BOTTOM.";
 
+const char* const AulLeavesNothing =
+    "NIL: the fixed shares of the Quranic sharers exhaust the estate, so the residuaries (Asaba't) take nothing.";
+
 const char* const UnitOverflowNotice =
     "The residuary result cannot be shown: the share of each residuary, counted in units of the estate, "
     "needs a number larger than 32767, the largest this calculation can hold.\r\n\r\n"
@@ -271,8 +292,10 @@ void DistributeResidue(CaseSession& s)
         s.View.Text3 = text + CRLF + CRLF + FooterText(s.Now());
         s.ResiduaryExplanation = std::move(text);
     } catch (const RuntimeFailure& failure) {
-        // A unit value beyond 16 bits: no partial result is written.
+        // A unit value beyond 16 bits: no partial result is written; the
+        // full report's step 2 carries the notice the message gives.
         if (failure.Kind() != FailureNumber::Overflow) throw;
+        s.ResiduaryExplanation = UnitOverflowNotice;
         s.Message(UnitOverflowNotice, MessageIcon::Exclamation);
     }
 }

@@ -1,14 +1,17 @@
 // The full report: the selected report, the residuary result and the
-// 'Aul/Radd result in one text, kept in the full report file of the data
-// folder and shown in the report pane.
+// 'Aul/Radd result in one text, shown in the report pane and, when the
+// program has a data folder, kept there in the full report file.
 #include <filesystem>
+#include <string>
 #include <system_error>
 
 #include "case/footer.h"
+#include "case/numbers.h"
 #include "distribution/distribution.h"
 #include "reports/report_support.h"
 #include "reports/reports.h"
 #include "rules/notation.h"
+#include "rules/rules.h"
 
 namespace qismora {
 
@@ -27,15 +30,23 @@ struct Abandon {};
 // and the file there keeps its earlier content.
 struct NotWritten {};
 
-// Each text goes into the file followed by one line break.
-void WriteLine(AtomicTextFile& file, const std::string& text)
+// Funeral expenses, debts and wills beyond the gross estate: the heirs are
+// not liable for the deceased's debts beyond what he left, so they inherit
+// nothing, and the creditors share what there is rateably.
+std::string EstateFallsShortText(const CaseSession& s)
 {
-    if (!file.Write(text + CRLF)) throw NotWritten{};
+    return std::string("THE ESTATE DOES NOT COVER THE FUNERAL EXPENSES, DEBTS AND WILLS.") + CRLF +
+           "The estate falls short by " + money(-s.NetEstate()) +
+           ". The heirs inherit nothing: no heir is liable for the deceased's debts beyond the estate. After the "
+           "funeral expenses, the creditors share what there is in proportion to their debts.";
 }
 
-// The file read back: every line (ended by CR LF) preceded by one line break
-// and no break after the last, that is the content behind one line break,
-// less its final one.
+// Each text goes into the report followed by one line break.
+void AppendLine(std::string& report, const std::string& text) { report += text + CRLF; }
+
+// The report as the pane shows it: every line (ended by CR LF) preceded by
+// one line break and no break after the last, that is the content behind
+// one line break, less its final one.
 std::string JoinedLines(const std::string& content)
 {
     std::string joined = CRLF + content;
@@ -43,28 +54,36 @@ std::string JoinedLines(const std::string& content)
     return joined;
 }
 
+// Replaces the full report file of the data folder in one step: a
+// temporary file beside it, renamed over it once whole.
+void WriteReportFile(const std::filesystem::path& folder, const std::string& report)
+{
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    AtomicTextFile file(folder / FullReportFileName, AtomicTextFile::Durability::RenameOnly);
+    if (!file.IsOpen() || !file.Write(report) || !file.Commit()) throw NotWritten{};
+}
+
+// Builds the three steps in memory and shows the text this run built. The
+// file in the data folder is a copy for the window's user, never read back:
+// two programs running side by side each show their own case.
 void RunFullReport(CaseSession& s)
 {
     SelectedReport(s);
     // The selected report ends with its footer; step 1 leaves it out so that
     // the whole report carries a single footer, at its end.
-    const std::string& selected = s.View.Text3;
+    const std::string selected = s.View.Text3;
     if (selected.size() < kFooterLength) throw Abandon{};  // the input was rejected
     const std::string step1 = std::string("STEP - 1 (INPUTS & INDIVIDUAL REPORTS):") + CRLF + CRLF +
                               selected.substr(0, selected.size() - kFooterLength);
 
-    if (s.DataFolder.empty()) throw NotWritten{};
-    std::error_code error;
-    std::filesystem::create_directories(s.DataFolder, error);
-    const std::filesystem::path path = s.DataFolder / FullReportFileName;
-    AtomicTextFile file(path, AtomicTextFile::Durability::RenameOnly);
-    if (!file.IsOpen()) throw NotWritten{};
-
-    WriteLine(file, std::string(kOpening) + CRLF);
-    WriteLine(file, step1);
+    std::string report;
+    AppendLine(report, std::string(kOpening) + CRLF);
+    if (EstateFallsShort(s)) AppendLine(report, EstateFallsShortText(s) + CRLF);
+    AppendLine(report, step1);
 
     RunResiduaryAnalysis(s);
-    WriteLine(file, std::string("STEP - 2 (RESIDUARIES [ASABA'T]):") + CRLF + CRLF + s.ResiduaryExplanation);
+    AppendLine(report, std::string("STEP - 2 (RESIDUARIES [ASABA'T]):") + CRLF + CRLF + s.ResiduaryExplanation);
 
     const std::string step3 = std::string(CRLF) + "STEP - 3 (AUL/ RADD):" + CRLF + CRLF;
     switch (s.Dist.State) {
@@ -72,17 +91,23 @@ void RunFullReport(CaseSession& s)
     case AulRaddState::Aul:
     case AulRaddState::Radd:
         ApplyAulRadd(s);
-        WriteLine(file, step3 + s.View.Text3);
+        AppendLine(report, step3 + s.View.Text3);
         break;
     case AulRaddState::None:
-        WriteLine(file, step3 + "AUL OR RADD NOT APPLICABLE IN THIS CASE." + CRLF + CRLF + FooterText(s.Now()));
+        AppendLine(report, step3 + "AUL OR RADD NOT APPLICABLE IN THIS CASE." + CRLF + CRLF + FooterText(s.Now()));
         break;
     }
-    if (!file.Commit()) throw NotWritten{};
 
-    const std::optional<std::string> content = ReadWholeFile(path);
-    if (!content) throw Abandon{};
-    s.View.Text3 = JoinedLines(*content);
+    if (!s.DataFolder.empty()) {
+        try {
+            WriteReportFile(s.DataFolder, report);
+        } catch (const NotWritten&) {
+            // The pane keeps the selected report, as when nothing was written.
+            s.View.Text3 = selected;
+            throw;
+        }
+    }
+    s.View.Text3 = JoinedLines(report);
 }
 
 }  // namespace
@@ -90,6 +115,7 @@ void RunFullReport(CaseSession& s)
 void CreateSaveFullReport(CaseSession& s)
 {
     s.Reports.FullReportCompleted = false;
+    s.Reports.RunTimeFailure.clear();
     s.Dist.FullReportFlag = True16;
     bool notWritten = false;
     try {
@@ -98,6 +124,12 @@ void CreateSaveFullReport(CaseSession& s)
     } catch (const Abandon&) {
     } catch (const NotWritten&) {
         notWritten = true;
+    } catch (const RuntimeFailure& failure) {
+        // A rule's arithmetic failed (an overflow of its 32-bit figures, for
+        // one): the command ends without a message, and the failure is kept
+        // for the command line to tell.
+        s.Reports.RunTimeFailure = std::to_string(failure.Number()) + " " + failure.Description();
+        s.BatchRunFlag = False16;
     } catch (const std::exception&) {
         // Any other failure on the way ends the command without a message;
         // a run stopped half-way must not leave the rules skipping

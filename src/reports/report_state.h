@@ -23,6 +23,9 @@ struct ReportState {
     // True once the last full report has been written, read back and shown;
     // false when that command ended early.
     bool FullReportCompleted = false;
+    // The run-time failure that stopped the last full report inside a rule,
+    // as its number and description ("6 Overflow"); empty otherwise.
+    std::string RunTimeFailure;
 };
 
 }  // namespace qismora

@@ -19,8 +19,11 @@ void FillSummaryTable(CaseSession& s);
 void BuildSummarizedShares(CaseSession& s);
 
 // The full report: the selected report, the residuary result and the
-// 'Aul/Radd result, written to the full report file in the data folder,
-// read back and shown in the report pane.
+// 'Aul/Radd result, shown in the report pane as this run built them. With a
+// data folder the text is also written there, atomically, to the full
+// report file (never read back); with an empty DataFolder no file is
+// written and the report still completes. A run-time failure inside a rule
+// ends the command and is kept in Reports.RunTimeFailure ("6 Overflow").
 inline constexpr const char* FullReportFileName = "FullReport";
 void CreateSaveFullReport(CaseSession& s);
 

@@ -1,5 +1,7 @@
 // Result files: saving the shown result as a text file in the results
 // folder, and handing a saved result to the desktop's viewer.
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <system_error>
 
@@ -28,6 +30,30 @@ std::optional<bool> FolderHolds(const std::filesystem::path& folder, const std::
     }
     if (error) return std::nullopt;
     return false;
+}
+
+// The file a save writes: a symbolic link is followed to the file it points
+// to, which is replaced while the link stays. Nothing for a chain of links
+// that does not end.
+std::optional<std::filesystem::path> FileBehindLinks(const std::filesystem::path& chosen)
+{
+    std::filesystem::path target = chosen;
+    for (int hops = 0; hops < 40; ++hops) {
+        std::error_code error;
+        if (!std::filesystem::is_symlink(std::filesystem::symlink_status(target, error))) return target;
+        const std::filesystem::path link = std::filesystem::read_symlink(target, error);
+        if (error) return std::nullopt;
+        target = link.is_absolute() ? link : target.parent_path() / link;
+    }
+    return std::nullopt;
+}
+
+// The permission bits of an existing regular file, kept when it is replaced.
+std::optional<mode_t> PermissionsOf(const std::filesystem::path& file)
+{
+    struct stat status {};
+    if (::stat(file.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
+    return status.st_mode & 0777;
 }
 
 }  // namespace
@@ -93,9 +119,21 @@ void SaveResults(CaseSession& s)
         if (answer != MessageAnswer::Yes) return;
     }
 
+    const std::optional<std::filesystem::path> target = FileBehindLinks(path);
+    if (!target) {
+        s.Message(ResultNotSavedMessage(folder), MessageIcon::Exclamation);
+        return;
+    }
+    // A file that is replaced keeps its permissions: the new content is
+    // written private to the user (never readable by more people than the
+    // old file was), then given the old file's permissions.
+    const std::optional<mode_t> permissions = PermissionsOf(*target);
+    const mode_t userMask = permissions ? ::umask(077) : 0;
+
     // The existing file is replaced only once the new one is complete; a
     // folder that does not take it leaves that file as it was.
-    AtomicTextFile file(path);
+    AtomicTextFile file(*target);
+    if (permissions) ::umask(userMask);
     if (!file.IsOpen()) {
         s.Message(ResultNotSavedMessage(folder), MessageIcon::Exclamation);
         return;
@@ -110,7 +148,11 @@ void SaveResults(CaseSession& s)
         s.Message(NothingToSaveMessage, MessageIcon::Exclamation);
         return;
     }
-    if (!file.Write(content) || !file.Commit()) s.Message(ResultNotSavedMessage(folder), MessageIcon::Exclamation);
+    if (!file.Write(content) || !file.Commit()) {
+        s.Message(ResultNotSavedMessage(folder), MessageIcon::Exclamation);
+        return;
+    }
+    if (permissions) ::chmod(target->c_str(), *permissions);
 }
 
 void OpenResult(CaseSession& s)

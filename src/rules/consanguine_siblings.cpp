@@ -1,8 +1,10 @@
 // Consanguine sisters and brothers: the deceased's siblings through the
 // father only. The male line shuts both out. A consanguine sister is also
-// shut out by a full brother or two or more full sisters; beside exactly one
-// full sister she takes one sixth, completing two thirds, unless female
-// descendants are present. Alone she takes one half (one) or two thirds (two
+// shut out by a full brother, by a full sister who is a residuary beside
+// female descendants, or by two or more full sisters; beside exactly one
+// full sister she takes one sixth, completing two thirds. A consanguine
+// brother takes her with him as a residuary in every case where she is not
+// shut out by a nearer heir, also beside full sisters. Alone she takes one half (one) or two thirds (two
 // or more); beside a consanguine brother or female descendants she is a
 // residuary. A consanguine brother is only ever a residuary; his rule does
 // not look at the full siblings, whose claim the residue division weighs
@@ -74,6 +76,15 @@ void AddConsanguineSiblingEntries(ExplanationCatalogue& catalogue)
                              "Under the above condition, the daughter(s)/ descending daughter(s) will take their "
                              "share and the consanguine sister will receive as Residuary (Asaba').");
 
+    // Full sister(s) and a consanguine brother: the full sisters take their
+    // half or two thirds, the consanguine sister goes with her brother.
+    catalogue.Add("C11", noDescendants + "Full brother BUT has left Full sister(s) and Consanguine Brother." + CRLF);
+    catalogue.Add("C12", CRLF +
+                             "The Full sister(s) will take their share as Quranic Sharer (Zawil-Farooz). In presence "
+                             "of Consanguine Brother, the Consanguine Sister will not take one sixth (1/6) as a "
+                             "sharer but will succeed as a Residuary (Asaba') with the Consanguine Brother."s +
+                             CRLF + CRLF + ShareAsResiduary("Consanguine Sister"));
+
     // The consanguine brothers.
     catalogue.Add("K0", opening);
     catalogue.Add("K1", CannotSucceed("Consanguine Brother", "Consanguine Brother"));
@@ -102,20 +113,30 @@ ShareOutcome DecideConsanguineSisters(CaseSession& s)
     const bool daughters = FemaleDescendantPresent(h);
 
     if (h.ConsanguineSisters < 1) return NilShare(c.Get("C4") + CRLF + TAB + "NIL");
-    if (MaleLinePresent(h) || h.FullBrothers > 0 || h.FullSisters > 1) {
+    // Two or more full sisters take the two thirds and shut her out, unless
+    // a consanguine brother makes her a residuary with him.
+    if (MaleLinePresent(h) || h.FullBrothers > 0 || (h.FullSisters > 1 && h.ConsanguineBrothers == 0)) {
         // The list names the full brothers but not the full sisters, also
         // when two or more full sisters are the cause.
         return NilShare(c.Get("C0") + MaleLineList(h) + "Full Brother = " + count(h.FullBrothers) + CRLF +
                         c.Get("C1") + CRLF + TAB + "NIL");
     }
-    if (h.FullSisters == 1) {
+    if (h.FullSisters >= 1) {
+        // A full sister who inherits as a residuary beside female
+        // descendants shuts out the consanguine siblings as a full brother
+        // would.
         if (daughters) {
             return NilShare(c.Get("C0") + FemaleDescendantList(h) + CRLF +
                             "In presence of Full Sister and any one of the above, Consanguine Sister can not "
                             "inherit. So, share of consanguine sister in the net estate wealth is zero." +
                             CRLF + TAB + "NIL");
         }
-        const double amount = s.NetEstate() / 6;
+        // Her brother makes her a residuary with him (2:1): she does not
+        // take the sixth that completes two thirds.
+        if (h.ConsanguineBrothers > 0)
+            return ResiduaryShare(c.Get("C11") + c.Get("C12") +
+                                  MarkResiduary(s, ResiduaryFlag::ConsanguineBrotherAndSister));
+        const double amount = DivisibleEstate(s) / 6;
         return FixedShare(c.Get("C2") + c.Get("C3") + CRLF + TAB + money(amount) + "  (1/6)", 1, 6, amount);
     }
     if (h.ConsanguineBrothers > 0) {
@@ -130,12 +151,12 @@ ShareOutcome DecideConsanguineSisters(CaseSession& s)
 
     const std::string text = c.Get("C7") + c.Get("C8") + CRLF;
     if (h.ConsanguineSisters == 1) {
-        const double amount = s.NetEstate() / 2;
+        const double amount = DivisibleEstate(s) / 2;
         return FixedShare(text + "Since there is only one Consanguine Sister, she will receive:" + CRLF + CRLF + TAB +
                               money(amount) + CRLF,
                           1, 2, amount);
     }
-    const double amount = (s.NetEstate() * 2) / 3;
+    const double amount = (DivisibleEstate(s) * 2) / 3;
     return FixedShare(text + "Since number of Consanguine Sisters is " + count(h.ConsanguineSisters) +
                           ". So each Consanguine sister will get:" + CRLF + CRLF + TAB +
                           money(amount / h.ConsanguineSisters) + CRLF,

@@ -40,11 +40,11 @@ ShareOutcome DecideDaughters(CaseSession& s)
 
     if (h.Sons == 0) {
         if (h.Daughters == 1) {
-            const double amount = s.NetEstate() / 2;
+            const double amount = DivisibleEstate(s) / 2;
             return FixedShare(c.Get("D1") + CRLF + TAB + money(amount) + frac(1, 2), 1, 2, amount);
         }
         if (h.Daughters == 0) return NilShare(c.Get("D0"));
-        const double amount = 2 * s.NetEstate() / 3;
+        const double amount = 2 * DivisibleEstate(s) / 3;
         const double eachDaughter = amount / h.Daughters;
         return FixedShare(c.Get("D2") + TAB + money(amount) + frac(2, 3) + CRLF + CRLF +
                               "Since, number of daughters is " + count(h.Daughters) +

@@ -82,7 +82,7 @@ void UltimateFatherRule(CaseSession& s)
     } else if (maleDescendant) {
         n = 1;
         d = 6;
-        s.Shares.Amount(g) = s.NetEstate() / 6;
+        s.Shares.Amount(g) = DivisibleEstate(s) / 6;
         e = SharerExplanation(s, name, s.Shares.Amount(g));
     } else if (!femaleDescendant) {
         // No descendants at all: the residuary run gives him the residue,
@@ -93,7 +93,7 @@ void UltimateFatherRule(CaseSession& s)
         // Female descendants only: his sixth now, the residue later.
         n = 1;
         d = 6;
-        s.Shares.Amount(g) = s.NetEstate() / 6;
+        s.Shares.Amount(g) = DivisibleEstate(s) / 6;
         s.Flags.Set(ResiduaryFlag::UltimateFatherWithSixth);
         e = std::string(kResiduaryWithSixth) + CRLF;
     }

@@ -111,12 +111,12 @@ FullSisterDecision DecideFullSisters(CaseSession& s)
     if (h.FullBrothers < 1) {
         const std::string text = c.Get("S7") + c.Get("S8");
         if (h.FullSisters < 2) {
-            const double amount = s.NetEstate() / 2;
+            const double amount = DivisibleEstate(s) / 2;
             return {FixedShare(text, 1, 2, amount),
                     CRLF + "Since there is only one Full Sister, she will receive:"s + CRLF + CRLF + TAB +
                         money(amount) + "  (1/2)" + CRLF};
         }
-        const double amount = (s.NetEstate() * 2) / 3;
+        const double amount = (DivisibleEstate(s) * 2) / 3;
         return {FixedShare(text, 2, 3, amount),
                 CRLF + "Since number of Full Sisters is "s + count(h.FullSisters) + ". So each sister will get:" +
                     CRLF + CRLF + TAB + money(amount / h.FullSisters) + CRLF};

@@ -79,6 +79,35 @@ void AddGranddaughterEntries(ExplanationCatalogue& catalogue)
                       "Her share in the net estate wealth will be:" +
                       CRLF + CRLF + kResiduaryLine);
 
+    // One daughter beside a lower son's son: the son's daughter keeps her
+    // sixth and he takes what is left after it.
+    catalogue.Add("SD8",
+                  "In the case under consideration, the deceased has left NO son or son's son but ONE daughter and "
+                  "lower son's son (son's son's son)."s +
+                      CRLF + CRLF +
+                      "Under the above situation, the son's daughter will receive share as sharer in the net estate "
+                      "wealth equal to one sixth (1/6), completing two third (2/3) with the daughter; the lower son's "
+                      "son will receive the residue as Residuary (Asaba'). i.e. " +
+                      CRLF);
+    // No daughter, a lower son's son: the son's daughters keep their half
+    // or two thirds, he takes what is left after it.
+    catalogue.Add("SD9",
+                  "In the case under consideration, the deceased has left NO sons, daughters or son's son BUT has "
+                  "left lower son's son (son's son's son). The Son's daughter is only ONE."s +
+                      CRLF + CRLF +
+                      "Under the above situation, Son's daughter will receive share in the net estate wealth equal "
+                      "to one half (1/2) as sharer; the lower son's son will receive the residue as Residuary "
+                      "(Asaba'). i.e.:" +
+                      CRLF);
+    catalogue.Add("SD10",
+                  "In the case under consideration, the deceased has left NO sons, daughters or son's son BUT has "
+                  "left two or more Son's daughters and lower son's son (son's son's son)."s +
+                      CRLF + CRLF +
+                      "Under the above situation, Son's daughters will receive shares in the net estate wealth equal "
+                      "to two third (2/3) as sharers; the lower son's son will receive the residue as Residuary "
+                      "(Asaba'). i.e.:" +
+                      CRLF);
+
     // The son's son's daughters.
     catalogue.Add("SSD0",
                   "In the case under examination, it is to be noted that the son's son's daughter(s) can not "
@@ -161,6 +190,26 @@ void AddGranddaughterEntries(ExplanationCatalogue& catalogue)
                       CRLF + CRLF +
                       "Thus, son's son's daughter will receive as Residuary (Asaba') with Son's son's son." + CRLF +
                       CRLF + kResiduaryLine);
+    // Daughters and son's daughters beside a son's son's son: he always
+    // takes his equal, the son's son's daughter, with him as a residuary.
+    catalogue.Add("SSD12",
+                  "In the case under examination, the deceased has NOT left any son or son's son. But has left "
+                  "daughter(s), son's daughter(s) and son's son's son(s). Under the above situation, the "
+                  "daughter(s) and son's daughter(s) take as the law gives them and the Son's son's daughter(s) "
+                  "become Residuary (Asaba') with Son's son's son(s) i.e. equal son's son."s +
+                      CRLF + CRLF +
+                      "Thus, son's son's daughter will receive as Residuary (Asaba') with Son's son's son." + CRLF +
+                      CRLF + kResiduaryLine);
+    // Two or more daughters take the whole two thirds of the female
+    // descendants; without a son's son's son nothing is left for her.
+    catalogue.Add("SSD13",
+                  "In the case under examination, the deceased has NOT left any son, son's son, son's daughter or "
+                  "son's son's son But has left two or more daughters and son's son's daughter(s). The daughters "
+                  "take two third (2/3), the whole share of the female descendants."s +
+                      CRLF + CRLF +
+                      "Under the above situation, the share of Son's son's daughter in the net estate wealth is "
+                      "Zero." +
+                      CRLF + CRLF + TAB + "NIL");
 }
 
 namespace {
@@ -191,8 +240,9 @@ ShareOutcome DecideSonsDaughters(CaseSession& s)
         // One daughter takes one half; the son's daughters complete two
         // thirds. A lower son's son does not take them with him: they have
         // their sixth, and he takes what is left after it.
-        const double amount = s.NetEstate() / 6;
-        return FixedShare(c.Get("SD1") + CRLF + TAB + money(amount) + frac(1, 6), 1, 6, amount);
+        const double amount = DivisibleEstate(s) / 6;
+        const char* text = h.GreatGrandSons > 0 ? "SD8" : "SD1";
+        return FixedShare(c.Get(text) + CRLF + TAB + money(amount) + frac(1, 6), 1, 6, amount);
     }
 
     // No daughter.
@@ -205,12 +255,14 @@ ShareOutcome DecideSonsDaughters(CaseSession& s)
     // daughter inherits with him as his equal.
     if (h.GreatGrandSons > 0 && h.GreatGrandDaughters > 0)
         s.Flags.Set(ResiduaryFlag::SonsSonsDaughterWithEqualSonsSon);
+    const bool lowerSonsSon = h.GreatGrandSons > 0;
     if (h.GrandDaughters == 1) {
-        const double amount = s.NetEstate() / 2;
-        return FixedShare(c.Get("SD3") + CRLF + TAB + money(amount) + frac(1, 2), 1, 2, amount);
+        const double amount = DivisibleEstate(s) / 2;
+        return FixedShare(c.Get(lowerSonsSon ? "SD9" : "SD3") + CRLF + TAB + money(amount) + frac(1, 2), 1, 2,
+                          amount);
     }
-    const double amount = 2 * s.NetEstate() / 3;
-    return FixedShare(c.Get("SD4") + CRLF + TAB + money(amount) + frac(2, 3) + CRLF + CRLF +
+    const double amount = 2 * DivisibleEstate(s) / 3;
+    return FixedShare(c.Get(lowerSonsSon ? "SD10" : "SD4") + CRLF + TAB + money(amount) + frac(2, 3) + CRLF + CRLF +
                           "Since, number of Son's daughters is " + count(h.GrandDaughters) + ", so each will get:" +
                           CRLF + CRLF + TAB + money(amount / h.GrandDaughters) + CRLF + CRLF +
                           " as their own individual shares.",
@@ -242,9 +294,14 @@ ShareOutcome DecideSonsSonsDaughters(CaseSession& s)
     if (h.Sons > 0 || h.GrandSons > 0) return NilShare(c.Get("SSD0"));
 
     if (h.Daughters > 0) {
+        // A son's son's son takes her with him whatever the daughters and
+        // son's daughters above her take.
+        if (h.GreatGrandSons > 0) return WithEqualSonsSon(s, c.Get(h.GrandDaughters > 0 ? "SSD12" : "SSD10"));
+        // Otherwise the female descendants' two thirds leave her nothing
+        // once two daughters, or a daughter and a son's daughter, take it.
         if (h.GrandDaughters > 0) return NilShare(c.Get("SSD9"));
-        if (h.GreatGrandSons > 0) return WithEqualSonsSon(s, c.Get("SSD10"));
-        const double amount = s.NetEstate() / 6;
+        if (h.Daughters >= 2) return NilShare(c.Get("SSD13"));
+        const double amount = DivisibleEstate(s) / 6;
         return FixedShare(c.Get("SSD1") + TAB + money(amount) + frac(1, 6) + EachGreatGranddaughter(h, amount, "each"),
                           1, 6, amount);
     }
@@ -255,7 +312,7 @@ ShareOutcome DecideSonsSonsDaughters(CaseSession& s)
     }
     if (h.GrandDaughters == 1) {
         if (h.GreatGrandSons > 0) return WithEqualSonsSon(s, c.Get("SSD2"));
-        const double amount = s.NetEstate() / 6;
+        const double amount = DivisibleEstate(s) / 6;
         return FixedShare("Share of Son's son's daughter is 1/6 in presence of son's daughter. " + c.Get("SSD3") +
                               TAB + money(amount) + frac(1, 6),
                           1, 6, amount);
@@ -263,10 +320,10 @@ ShareOutcome DecideSonsSonsDaughters(CaseSession& s)
 
     if (h.GreatGrandSons > 0) return WithEqualSonsSon(s, c.Get("SSD5"));
     if (h.GreatGrandDaughters == 1) {
-        const double amount = s.NetEstate() / 2;
+        const double amount = DivisibleEstate(s) / 2;
         return FixedShare(c.Get("SSD6") + money(amount) + frac(1, 2), 1, 2, amount);
     }
-    const double amount = 2 * s.NetEstate() / 3;
+    const double amount = 2 * DivisibleEstate(s) / 3;
     return FixedShare(c.Get("SSD7") + money(amount) + frac(2, 3) + EachGreatGranddaughter(h, amount, "EACH"), 2, 3,
                       amount);
 }

@@ -15,9 +15,11 @@ namespace {
 // A count's test in the decision table: not read, nobody alive, or alive.
 enum class Test : std::uint8_t { Any, Zero, Alive };
 
-// The great-grandmothers' test: the mother's mother's mother alone, or all
+// The great-grandmothers' test: the mother's mother's mother alone, the two
+// whom the grandfather does not exclude (mother's mother's mother and
+// father's mother's mother), the father's father's mother alone, or all
 // three great-grandmothers together.
-enum class Greats : std::uint8_t { Any, MmmZero, MmmAlive, SomeAlive, NoneAlive };
+enum class Greats : std::uint8_t { Any, MmmZero, MmmAlive, MmmOrFmmAlive, FfmOnly, SomeAlive, NoneAlive };
 
 // What the grandmothers receive: one sixth, an explicit nothing (shown as
 // 0), or nothing to say beyond "no true grandmother" (the start values).
@@ -39,12 +41,15 @@ constexpr DecisionRow kDecision[] = {
     {Test::Alive, Test::Zero, Test::Any, Test::Zero, Test::Zero, Greats::MmmAlive, Outcome::Sixth, "G2"},
     // The mother alive excludes every grandmother.
     {Test::Any, Test::Alive, Test::Any, Test::Any, Test::Any, Greats::Any, Outcome::Excluded, "G3"},
-    // The grandfather alive, the father and mother not.
+    // The grandfather alive, the father and mother not. He shuts out only
+    // his own mother (the father's father's mother), not his wife (the
+    // father's mother) nor her mother (the father's mother's mother).
     {Test::Zero, Test::Zero, Test::Alive, Test::Alive, Test::Alive, Greats::Any, Outcome::Sixth, "G4"},
-    {Test::Zero, Test::Zero, Test::Alive, Test::Alive, Test::Zero, Greats::Any, Outcome::Sixth, "G1"},
+    {Test::Zero, Test::Zero, Test::Alive, Test::Alive, Test::Zero, Greats::Any, Outcome::Sixth, "G10"},
     {Test::Zero, Test::Zero, Test::Alive, Test::Zero, Test::Alive, Greats::Any, Outcome::Sixth, "G9"},
-    {Test::Zero, Test::Zero, Test::Alive, Test::Zero, Test::Zero, Greats::MmmAlive, Outcome::Sixth, "G2"},
-    {Test::Zero, Test::Zero, Test::Alive, Test::Zero, Test::Zero, Greats::MmmZero, Outcome::NoGrandmother, "G0"},
+    {Test::Zero, Test::Zero, Test::Alive, Test::Zero, Test::Zero, Greats::MmmOrFmmAlive, Outcome::Sixth, "G11"},
+    {Test::Zero, Test::Zero, Test::Alive, Test::Zero, Test::Zero, Greats::FfmOnly, Outcome::Excluded, "G12"},
+    {Test::Zero, Test::Zero, Test::Alive, Test::Zero, Test::Zero, Greats::NoneAlive, Outcome::NoGrandmother, "G0"},
     // No father, mother or grandfather.
     {Test::Zero, Test::Zero, Test::Zero, Test::Alive, Test::Alive, Greats::Any, Outcome::Sixth, "G4"},
     {Test::Zero, Test::Zero, Test::Zero, Test::Alive, Test::Zero, Greats::Any, Outcome::Sixth, "G5"},
@@ -70,6 +75,9 @@ bool Holds(Greats test, const HeirCounts& h)
     case Greats::Any: return true;
     case Greats::MmmZero: return h.GrandMothersMother == 0;
     case Greats::MmmAlive: return h.GrandMothersMother > 0;
+    case Greats::MmmOrFmmAlive: return h.GrandMothersMother > 0 || h.FathersGrandMother > 0;
+    case Greats::FfmOnly:
+        return h.GrandFathersMother > 0 && h.GrandMothersMother == 0 && h.FathersGrandMother == 0;
     case Greats::SomeAlive: return someAlive;
     case Greats::NoneAlive: return !someAlive;
     }
@@ -182,6 +190,30 @@ void AddGrandmotherEntries(ExplanationCatalogue& catalogue)
         "grandmother can inherit in presence of father's mother. Under the above situation paternal True "
         "grandmother (father's mother) only shall inherit. Share of true grandmother in the net estate wealth will "
         "be one sixth (1/6) i.e.");
+    const std::string grandfatherAlive =
+        "In the case under examination, both father and mother of the deceased are NOT alive but grand father "
+        "(father's father) is alive. ";
+    const std::string grandfatherExcludesHisMother =
+        "In presence of grand father only his own mother (father's father's mother) can not inherit. ";
+    add("G10", grandfatherAlive + "Moreover, father's mother is NOT alive. However, mother's mother is alive.",
+        grandfatherExcludesHisMother +
+            "Further, in presence of nearer one the remoter will not inherit. Since mother's mother is alive, only "
+            "she will be eligible to get share in the net estate wealth equal to one sixth (1/6) i.e.");
+    add("G11",
+        grandfatherAlive +
+            "Moreover, NON of mother's mother or father's mother are alive. However, mother's mother's mother and/ "
+            "or father's mother's mother (great grandmother(s)) is/are alive.",
+        grandfatherExcludesHisMother +
+            "Under the above situation mother's mother's mother and father's mother's mother, whoever of them is "
+            "alive, shall inherit. In case number of such great grandmother(s) is more then one then each will get "
+            "equal share. Share of true grandmother in the net estate wealth will be one sixth (1/6) i.e.");
+    add("G12",
+        grandfatherAlive +
+            "Moreover, NON of mother's mother, father's mother, mother's mother's mother or father's mother's "
+            "mother is alive. However, father's father's mother is alive.",
+        grandfatherExcludesHisMother +
+            "So, father's father's mother can not inherit. Under the circumstances, share of true grandmother in "
+            "the net estate wealth is zero.");
 }
 
 void TrueGrandmotherRule(CaseSession& s)
@@ -196,7 +228,7 @@ void TrueGrandmotherRule(CaseSession& s)
     const DecisionRow* row = FindRow(s.Heirs());
     if (row != nullptr && row->Result != Outcome::NoGrandmother) {
         if (row->Result == Outcome::Sixth) {
-            amount = s.NetEstate() / 6;
+            amount = DivisibleEstate(s) / 6;
             n = 1;
             d = 6;
         }
@@ -229,6 +261,9 @@ void NameGrandmotherCombination(CaseSession& s)
         else NameCombination(s, {mmm});
     } else if (h.FathersMother > 0 || h.MothersMother > 0) {
         NameCombination(s, {fm, mm});
+    } else if (h.GrandFather > 0) {
+        // The grandfather shuts out his own mother only.
+        NameCombination(s, {fmm, mmm});
     } else {
         NameCombination(s, {ffm, fmm, mmm});
     }

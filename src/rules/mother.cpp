@@ -67,8 +67,8 @@ MotherShare ThirdOfRemainder(CaseSession& s)
     const std::int16_t spouseNumerator = s.Shares.Numerator(spouse);
     const std::int16_t spouseDenominator = s.Shares.Denominator(spouse);
 
-    const double amount = (s.NetEstate() - whs) / 3;
-    std::string e = s.Catalogue.Get("M3") + CRLF + s.Catalogue.Get("M4") + CRLF + TAB + "= (" + plain(s.NetEstate()) +
+    const double amount = (DivisibleEstate(s) - whs) / 3;
+    std::string e = s.Catalogue.Get("M3") + CRLF + s.Catalogue.Get("M4") + CRLF + TAB + "= (" + plain(DivisibleEstate(s)) +
                     " - " + money(whs) + ")/3" + CRLF + TAB + "= " + money(amount);
     return {amount, Sub16(spouseDenominator, spouseNumerator), Mul16(3, spouseDenominator), std::move(e)};
 }
@@ -76,7 +76,7 @@ MotherShare ThirdOfRemainder(CaseSession& s)
 MotherShare DecideMotherShare(CaseSession& s)
 {
     const HeirCounts& h = s.Heirs();
-    const double ne = s.NetEstate();
+    const double ne = DivisibleEstate(s);
     if (HasDescendants(h) || SiblingCount(h) > 1) {
         const double amount = ne / 6;
         return {amount, 1, 6,

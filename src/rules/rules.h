@@ -7,6 +7,16 @@
 
 namespace qismora {
 
+// What the heirs divide: the net estate, or nothing when the funeral
+// expenses, debts and wills exceed the gross estate. Heirs are not liable
+// for the deceased's debts beyond the estate, so a deficit is never divided
+// among them as negative shares; the creditors share what there is.
+inline double DivisibleEstate(const CaseSession& s) { return s.NetEstate() > 0 ? s.NetEstate() : 0.0; }
+
+// True when the net estate is negative: the estate falls short of what is
+// owed by -NetEstate() and the heirs inherit nothing.
+inline bool EstateFallsShort(const CaseSession& s) { return s.NetEstate() < 0; }
+
 // The fixed texts of every rule, built once when the case window loads.
 void BuildExplanationCatalogue(CaseSession& s);
 // Each rule file adds its own entries to the catalogue.

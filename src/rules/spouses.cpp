@@ -133,7 +133,7 @@ void WifeRule(CaseSession& s)
     }
 
     const SpouseDecision c = DecideSpouseCase(s, kWivesLaw);
-    const double amount = s.NetEstate() / c.Denominator;
+    const double amount = DivisibleEstate(s) / c.Denominator;
 
     std::string e = c.Text + CRLF + CRLF + TAB + money(amount);
     if (wives > 1) {
@@ -158,7 +158,7 @@ void HusbandRule(CaseSession& s)
     }
 
     const SpouseDecision c = DecideSpouseCase(s, kHusbandLaw);
-    const double amount = s.NetEstate() / c.Denominator;
+    const double amount = DivisibleEstate(s) / c.Denominator;
 
     const std::string e = c.Text + CRLF + CRLF + TAB + money(amount);
     const std::string fraction = frac(1, c.Denominator);

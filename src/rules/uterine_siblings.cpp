@@ -70,7 +70,9 @@ struct UterineGroup {
     // first, then the own.
     const char* OtherNoun;
     const char* OwnNoun;
-    const char* Whose;  // "all uterine sisters" / "each uterine brother"
+    // Whose share the amount is: the whole group's ("all uterine sisters",
+    // "all uterine brothers"), since the amount shown is the group's.
+    const char* Whose;
 };
 
 const UterineGroup kSisters = {HeirGroup::UterineSisters, &HeirCounts::UterineSisters, &HeirCounts::UterineBrothers,
@@ -78,7 +80,7 @@ const UterineGroup kSisters = {HeirGroup::UterineSisters, &HeirCounts::UterineSi
                                "brother", "sister", "all uterine sisters"};
 const UterineGroup kBrothers = {HeirGroup::UterineBrothers, &HeirCounts::UterineBrothers, &HeirCounts::UterineSisters,
                                 "V4", "V0", "V1", "V2", "V3", "V7", "V8",
-                                "sister", "brother", "each uterine brother"};
+                                "sister", "brother", "all uterine brothers"};
 
 // Any descendant or any male ascendant, each on its own line, zeros included.
 std::string ExclusionList(const HeirCounts& h)
@@ -113,17 +115,17 @@ ShareOutcome DecideUterine(const CaseSession& s, const UterineGroup& g)
         // own/(own + other) of it, the fraction left unreduced.
         const std::int16_t siblings = Add16(own, other);
         const std::int16_t denominator = Mul16(siblings, 3);
-        const double amount = (own * s.NetEstate()) / denominator;
+        const double amount = (own * DivisibleEstate(s)) / denominator;
         const std::string text =
             c.Get(g.ThirdOpening) + c.Get(g.ThirdClosing) + CRLF + "One third of estate is " +
-            money(s.NetEstate() / 3) + " and since, number of uterine " + g.OtherNoun + "(s) is " + count(other) +
+            money(DivisibleEstate(s) / 3) + " and since, number of uterine " + g.OtherNoun + "(s) is " + count(other) +
             " and number of uterine " + g.OwnNoun + "(s) is " + count(own) + ". Hence, share of " + g.Whose +
             " shall be " + count(own) + "/(" + count(h.UterineSisters) + "+" + count(h.UterineBrothers) + ") = " +
             count(own) + "/" + count(siblings) + " of 1/3 i.e. " + CRLF + CRLF + TAB + money(amount) + CRLF;
         return FixedShare(text, own, denominator, amount);
     }
 
-    const double amount = s.NetEstate() / 6;
+    const double amount = DivisibleEstate(s) / 6;
     return FixedShare(c.Get(g.SixthOpening) + c.Get(g.SixthClosing) + CRLF + CRLF + TAB + money(amount) + "  (1/6)", 1,
                       6, amount);
 }

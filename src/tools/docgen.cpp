@@ -11,11 +11,18 @@
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPdfWriter>
+#include <QScreen>
 #include <QSaveFile>
+#include <QAbstractTextDocumentLayout>
 #include <QTextBlock>
+#include <QTextFrame>
+#include <QTextTable>
 #include <QTextDocument>
 #include <QUrl>
+#include <algorithm>
 #include <cstdio>
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -29,6 +36,66 @@ th { background-color: #e9f3e6; }
 .arabic { font-family: 'Noto Naskh Arabic'; font-size: 15pt; }
 .urdu { font-family: 'Noto Naskh Arabic'; font-size: 13pt; }
 )";
+
+// The tables of the document in order.
+std::vector<QTextTable*> Tables(QTextDocument& document)
+{
+    std::vector<QTextTable*> tables;
+    std::vector<QTextFrame*> frames = {document.rootFrame()};
+    while (!frames.empty()) {
+        QTextFrame* frame = frames.back();
+        frames.pop_back();
+        if (auto* table = qobject_cast<QTextTable*>(frame)) tables.push_back(table);
+        const QList<QTextFrame*> children = frame->childFrames();
+        for (auto it = children.rbegin(); it != children.rend(); ++it) frames.push_back(*it);
+    }
+    std::sort(tables.begin(), tables.end(),
+              [](const QTextTable* a, const QTextTable* b) { return a->firstPosition() < b->firstPosition(); });
+    return tables;
+}
+
+// A table that would run over a page break but fits on one page starts on
+// a new page. The pages are laid out as QTextDocument::print lays them out
+// (a copy of the document on the printer's page with 2 cm margins); each
+// round moves the first such table, which moves everything after it.
+void KeepTablesOnOnePage(QTextDocument& document, QPdfWriter& writer)
+{
+    // The resolution print() takes the document's lengths in.
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const qreal sourceDpiX = screen ? screen->logicalDotsPerInchX() : 96;
+    const qreal sourceDpiY = screen ? screen->logicalDotsPerInchY() : 96;
+    const qreal toDevice = writer.logicalDpiY() / sourceDpiY;
+    for (int round = 0; round < 200; ++round) {
+        std::unique_ptr<QTextDocument> pages(document.clone());
+        pages->documentLayout()->setPaintDevice(&writer);
+        QTextFrameFormat root = pages->rootFrame()->frameFormat();
+        root.setLeftMargin(int((2 / 2.54) * sourceDpiX));
+        root.setRightMargin(int((2 / 2.54) * sourceDpiX));
+        root.setTopMargin(int((2 / 2.54) * sourceDpiY));
+        root.setBottomMargin(int((2 / 2.54) * sourceDpiY));
+        pages->rootFrame()->setFrameFormat(root);
+        const QSizeF page(writer.width(), writer.height());
+        pages->setPageSize(page);
+
+        const std::vector<QTextTable*> laid = Tables(*pages);
+        const std::vector<QTextTable*> tables = Tables(document);
+        if (laid.size() != tables.size()) return;
+        bool moved = false;
+        for (std::size_t i = 0; i < laid.size() && !moved; ++i) {
+            const QRectF box = pages->documentLayout()->frameBoundingRect(laid[i]);
+            const int first = int(box.top() / page.height());
+            const int last = int((box.bottom() - 1) / page.height());
+            const qreal room = page.height() - (root.topMargin() + root.bottomMargin()) * toDevice;
+            QTextTableFormat format = tables[i]->format();
+            if (first == last || box.height() > room || format.pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore)
+                continue;
+            format.setPageBreakPolicy(format.pageBreakPolicy() | QTextFormat::PageBreak_AlwaysBefore);
+            tables[i]->setFormat(format);
+            moved = true;
+        }
+        if (!moved) return;
+    }
+}
 
 int Fail(const char* what, const QString& path)
 {
@@ -87,6 +154,7 @@ int main(int argc, char** argv)
         QString title = document.metaInformation(QTextDocument::DocumentTitle);
         if (title.isEmpty()) title = QFileInfo(outputPath).completeBaseName();
         writer.setTitle(title);
+        KeepTablesOnOnePage(document, writer);
         document.print(&writer);
     }
     if (!output.commit()) return Fail("cannot write", outputPath);

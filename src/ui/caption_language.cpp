@@ -182,6 +182,18 @@ LanguageSelector::LanguageSelector(QWidget* parent) : QFrame(parent)
     setCurrent(CaptionLanguage::Urdu);
 }
 
+namespace {
+
+// Dark red on a light palette; on a dark palette a light red that reads
+// against the window's own colour.
+QColor ChosenColour()
+{
+    const QPalette palette = QApplication::palette();
+    return palette.color(QPalette::Window).lightness() >= 128 ? QColor(192, 0, 0) : QColor(255, 128, 128);
+}
+
+}  // namespace
+
 void LanguageSelector::setCurrent(CaptionLanguage mode)
 {
     current_ = mode;
@@ -192,7 +204,7 @@ void LanguageSelector::setCurrent(CaptionLanguage mode)
         label->setFrameShape(chosen ? QFrame::Box : QFrame::NoFrame);
         label->setMargin(chosen ? 2 : 3);  // the same size with or without the border
         QPalette palette = label->palette();
-        palette.setColor(QPalette::WindowText, chosen ? QColor(192, 0, 0) : buttonText);
+        palette.setColor(QPalette::WindowText, chosen ? ChosenColour() : buttonText);
         label->setPalette(palette);
     }
 }

@@ -4,6 +4,8 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QGridLayout>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenuBar>
@@ -28,6 +30,7 @@
 #include "ui/content_stage.h"
 #include "ui/estate_frame.h"
 #include "ui/heir_frame.h"
+#include "ui/qt_dialogs.h"
 #include "ui/results_panel.h"
 
 namespace qismora::ui {
@@ -66,7 +69,7 @@ const CommandEntry kMenus[] = {
     {"OpenResult", "Open_Result", nullptr, nullptr, &CaseStudy::openResult},
     {"Printz", "&Print_pdf", nullptr, nullptr, nullptr},
     {"Helpz", "&Help", nullptr, nullptr, &CaseStudy::helpRequested},
-    {"About", "A&bout", nullptr, nullptr, &CaseStudy::aboutRequested},
+    {"About", "Ab&out", nullptr, nullptr, &CaseStudy::aboutRequested},  // Alt+B is Back
     {"Manual", "&Manual", nullptr, nullptr, &CaseStudy::manualRequested},
     {"Aayat", "&Aayat-e-Dizere", nullptr, nullptr, &CaseStudy::versesRequested},
 };
@@ -82,7 +85,27 @@ CaseStudy::CaseStudy(CaseSession& session, QWidget* parent) : QMainWindow(parent
     buildContent();
     buildStatusBar();
     load();
+    // Not maximized (or where nothing maximizes it), the window takes the
+    // available screen, so that its results are never off the screen.
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect available = screen->availableGeometry();
+        resize(available.size());
+        move(available.topLeft());
+    }
     setWindowState(Qt::WindowMaximized);
+    // Every message of a command stands over a window that already shows
+    // what the command did before it.
+    if (auto* dialogs = dynamic_cast<QtDialogs*>(&session_.Ui)) {
+        dialogs->SetBeforeMessage([this] {
+            showView();
+            showBoxes();
+        });
+    }
+}
+
+CaseStudy::~CaseStudy()
+{
+    if (auto* dialogs = dynamic_cast<QtDialogs*>(&session_.Ui)) dialogs->SetBeforeMessage({});
 }
 
 void CaseStudy::buildMenus()
@@ -95,6 +118,13 @@ void CaseStudy::buildMenus()
         else
             action->setEnabled(false);  // printing is not provided
     }
+    // F1 opens Help, wherever the focus is in the window.
+    auto* help = new QAction(QStringLiteral("Help"), this);
+    help->setObjectName(QStringLiteral("HelpKey"));
+    help->setShortcut(QKeySequence::HelpContents);
+    help->setShortcutContext(Qt::WindowShortcut);
+    connect(help, &QAction::triggered, this, &CaseStudy::helpRequested);
+    addAction(help);
 }
 
 void CaseStudy::buildToolbar()
@@ -129,7 +159,7 @@ void CaseStudy::buildContent()
     scroll->setWidgetResizable(true);
     content_ = new QFrame;
     content_->setObjectName(QStringLiteral("Frame111"));
-    stage_ = new ContentStage(content_, 1400, scroll);
+    stage_ = new ContentStage(content_, scroll);
     scroll->setWidget(stage_);
     setCentralWidget(scroll);
 
@@ -211,6 +241,8 @@ template <typename Command>
 void CaseStudy::run(Command&& command)
 {
     copyInputs();
+    auto* dialogs = dynamic_cast<QtDialogs*>(&session_.Ui);
+    if (dialogs) dialogs->BeginCommand();
     // A run-time failure that no step of the command catches is reported with
     // its number and description, and the program goes on.
     try {
@@ -220,6 +252,7 @@ void CaseStudy::run(Command&& command)
     } catch (const std::exception& failure) {
         session_.Message(failure.what(), MessageIcon::None);
     }
+    if (dialogs) dialogs->EndCommand();
     showView();
     showBoxes();
 }
@@ -295,7 +328,17 @@ void CaseStudy::goBack()
 
 void CaseStudy::genderChanged(int index)
 {
-    run([index](CaseSession& s) { SwitchGender(s, index); });
+    run([index](CaseSession& s) {
+        SwitchGender(s, index);
+        // The one spouse box now stands for the other spouse: the count
+        // typed for the one and the share shown for the old case do not
+        // carry over to it.
+        s.Boxes.Text[HeirSlot::Spouse] = "0";
+        s.View.Label2 = "PROGRAM EXECUTION RESULTS";
+        s.View.Text2.clear();
+        s.View.Text3.clear();
+        s.View.Label3.clear();
+    });
     showCaptions();
 }
 
@@ -306,8 +349,8 @@ void CaseStudy::showCaptions()
 
 void CaseStudy::selectCaptionLanguage(CaptionLanguage mode)
 {
+    // Captions only: the gender, the boxes and the ticks stay as they are.
     classTwo_->showOverlays(OverlaysFor(mode));
-    genderList()->setCurrentIndex(0);  // back to Male: runs the gender switch when it showed Female
     results_->languages()->setCurrent(mode);
     showCaptions();
     StoreCaptionLanguage(mode);
@@ -327,8 +370,7 @@ void CaseStudy::changeEvent(QEvent* event)
 
 void CaseStudy::placeContent()
 {
-    // Maximized, the content sits in the middle of the window; otherwise at
-    // the top left, just below the toolbar.
+    // The content fills the room below the toolbar in every state.
     stage_->place();
 }
 

@@ -38,6 +38,7 @@ public:
     // Building the window is its load: the session's window values start
     // afresh, the boxes show their default texts, the Urdu captions show.
     explicit CaseStudy(qismora::CaseSession& session, QWidget* parent = nullptr);
+    ~CaseStudy() override;
 
     // Status panel 3: the Hijri date text the main window built at start-up.
     void setHijriDateText(const QString& text);

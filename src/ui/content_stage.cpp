@@ -2,12 +2,9 @@
 
 #include <QEvent>
 
-#include <algorithm>
-
 namespace qismora::ui {
 
-ContentStage::ContentStage(QWidget* content, int largestWidth, QWidget* parent)
-    : QWidget(parent), content_(content), largestWidth_(largestWidth)
+ContentStage::ContentStage(QWidget* content, QWidget* parent) : QWidget(parent), content_(content)
 {
     content_->setParent(this);
     content_->installEventFilter(this);
@@ -38,12 +35,8 @@ bool ContentStage::eventFilter(QObject* watched, QEvent* event)
 
 void ContentStage::place()
 {
-    // Wider with the window, up to the largest width; no taller than it wants.
-    const QSize largest(largestWidth_, content_->sizeHint().height());
-    const QSize size = this->size().boundedTo(largest).expandedTo(minimumSizeHint());
-    QPoint at(0, 0);
-    if (window()->windowState() & Qt::WindowMaximized) at = QPoint(std::max(0, (width() - size.width()) / 2), std::max(0, (height() - size.height()) / 2));
-    content_->setGeometry(QRect(at, size));
+    // The whole room, maximized or not, and never less than the content needs.
+    content_->setGeometry(QRect(QPoint(0, 0), size().expandedTo(minimumSizeHint())));
 }
 
 }  // namespace qismora::ui

@@ -1,6 +1,6 @@
-// The place of the case window's content: the content grows wider with the
-// window up to a largest width (its height stays what its layout wants); while the window is maximized the content sits in
-// the middle, otherwise at the top left. Smaller than the content, the stage
+// The place of the case window's content: the content fills the window's
+// room below the toolbar, so that the result panes take the height and the
+// width that the input frames leave. Smaller than the content, the stage
 // keeps the content's least size, so the scroll area around it scrolls.
 #pragma once
 
@@ -10,9 +10,9 @@ namespace qismora::ui {
 
 class ContentStage : public QWidget {
 public:
-    ContentStage(QWidget* content, int largestWidth, QWidget* parent = nullptr);
+    explicit ContentStage(QWidget* content, QWidget* parent = nullptr);
 
-    // Places the content again (the window's state may have changed).
+    // Places the content again (the window's size may have changed).
     void place();
 
     QSize sizeHint() const override;
@@ -24,7 +24,6 @@ protected:
 
 private:
     QWidget* content_;
-    int largestWidth_;
 };
 
 }  // namespace qismora::ui

@@ -1,5 +1,6 @@
 #include "ui/document_library.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
 #include <QGridLayout>
@@ -72,6 +73,7 @@ bool DocumentShelf::Open(const QString& fileName)
     }
     std::erase_if(viewers_, [](const QPointer<DocumentViewer>& viewer) { return viewer.isNull(); });
 
+    const QWidget* openedFrom = QApplication::activeWindow();
     auto* viewer = new DocumentViewer;
     if (!viewer->Load(QDir(folder_).filePath(fileName))) {
         delete viewer;
@@ -79,6 +81,7 @@ bool DocumentShelf::Open(const QString& fileName)
         return false;
     }
     viewers_.emplace_back(viewer);
+    viewer->PlaceOver(openedFrom);
     viewer->show();
     viewer->raise();
     viewer->activateWindow();
@@ -96,7 +99,8 @@ acrobat::acrobat(DocumentShelf& shelf, CaseSession& session, QWidget* parent)
     setWindowTitle(QStringLiteral("PDF Documents etc. Resources"));
     setFixedSize(700, 448);
 
-    QAction* back = menuBar()->addAction(QStringLiteral("Back"));
+    QAction* back = menuBar()->addAction(QStringLiteral("&Back"));
+    back->setShortcut(QKeySequence(Qt::Key_Escape));
     back->setObjectName(QStringLiteral("Back"));
     connect(back, &QAction::triggered, this, &acrobat::backRequested);
 

@@ -2,6 +2,8 @@
 
 #include <QAction>
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QKeySequence>
 #include <QLabel>
 #include <QPdfDocument>
@@ -58,6 +60,25 @@ DocumentViewer::DocumentViewer(QWidget* parent) : QMainWindow(parent)
 
     connect(view_->pageNavigator(), &QPdfPageNavigator::currentPageChanged, this,
             &DocumentViewer::ShowPagePosition);
+}
+
+void DocumentViewer::PlaceOver(const QWidget* anchor)
+{
+    const QScreen* screen = anchor && anchor->isVisible() ? anchor->screen() : QGuiApplication::primaryScreen();
+    if (!screen) return;
+    const QRect available = screen->availableGeometry();
+    // Room for the title bar and the frame the window manager adds.
+    const QMargins frame(8, 36, 8, 8);
+    const QSize room = available.marginsRemoved(frame).size();
+    const QSize size(std::min(820, room.width()), std::min(900, room.height()));
+    resize(size);
+    const QPoint centre = anchor && anchor->isVisible() ? anchor->frameGeometry().center() : available.center();
+    QRect placed(QPoint(0, 0), size.grownBy(frame));
+    placed.moveCenter(centre);
+    // Kept inside the available screen.
+    placed.moveLeft(std::clamp(placed.left(), available.left(), available.right() - placed.width() + 1));
+    placed.moveTop(std::clamp(placed.top(), available.top(), available.bottom() - placed.height() + 1));
+    move(placed.topLeft());  // the frame's top left corner
 }
 
 bool DocumentViewer::Load(const QString& path)

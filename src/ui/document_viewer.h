@@ -22,6 +22,12 @@ public:
     bool Load(const QString& path);
 
     QString FilePath() const { return path_; }
+
+    // Sizes the window to fit the available screen (at most its usual
+    // 820 x 900, title bar and frame included) and centres it on the window
+    // it was opened from, or on the screen without one; it never reaches
+    // past the available screen.
+    void PlaceOver(const QWidget* anchor);
     QPdfDocument* Document() const { return document_; }
 
 private:

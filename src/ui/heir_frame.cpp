@@ -1,5 +1,6 @@
 #include "ui/heir_frame.h"
 
+#include <QAction>
 #include <QGridLayout>
 
 #include <algorithm>
@@ -72,7 +73,7 @@ void HeirFrame::addRow(QGridLayout* grid, int row, int group, int slot)
 {
     const QString caption = QString::fromStdString(SlotCaption(slot, DeceasedGender::Male));
     ActiveLabel* label = MakeSlotLabel(slot, caption, this);
-    label->setToolTip(QStringLiteral("Double-click to see the share"));
+    label->setToolTip(QStringLiteral("Double-click to see the share, or press Return in its box"));
     CaseBox* box = MakeSlotBox(slot, caption, this);
     label->setBuddy(box);
     box->setFixedWidth(box->fontMetrics().horizontalAdvance(QStringLiteral("0000")) + 12);
@@ -83,6 +84,13 @@ void HeirFrame::addRow(QGridLayout* grid, int row, int group, int slot)
     grid->addWidget(box, row, column + 1);
 
     connect(label, &ActiveLabel::doubleClicked, this, [this, slot] { emit labelDoubleClicked(slot); });
+    // The same from the keyboard and from the label's context menu.
+    connect(box, &QLineEdit::returnPressed, this, [this, slot] { emit labelDoubleClicked(slot); });
+    auto* showShare = new QAction(QStringLiteral("Show share"), label);
+    showShare->setObjectName(QStringLiteral("ShowShare"));
+    connect(showShare, &QAction::triggered, this, [this, slot] { emit labelDoubleClicked(slot); });
+    label->addAction(showShare);
+    label->setContextMenuPolicy(Qt::ActionsContextMenu);
     connect(box, &CaseBox::doubleClicked, this, [this, slot] { emit boxDoubleClicked(slot); });
     connect(box, &QLineEdit::textChanged, this, &HeirFrame::boxTextChanged);
 

@@ -4,9 +4,11 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
+#include <QFileInfo>
 #include <QFont>
 #include <QFrame>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
@@ -174,6 +176,14 @@ void InhMain::BuildMenus()
     QAction* disclaimer = about->addAction(QStringLiteral("&Disclaimer"));
     disclaimer->setObjectName(QStringLiteral("Disclaimer"));
     disclaimer->setEnabled(false);
+
+    // F1 opens Help, as in the case window.
+    auto* help = new QAction(QStringLiteral("Help"), this);
+    help->setObjectName(QStringLiteral("HelpKey"));
+    help->setShortcut(QKeySequence::HelpContents);
+    help->setShortcutContext(Qt::WindowShortcut);
+    connect(help, &QAction::triggered, this, &InhMain::OpenHelpDocument);
+    addAction(help);
 }
 
 void InhMain::BuildContent()
@@ -267,14 +277,37 @@ void InhMain::BuildContent()
     idlePicture_->setObjectName(QStringLiteral("IdlePicture"));
     idlePicture_->installEventFilter(this);
 
+    // From the keyboard: the case-study button has the focus at start-up;
+    // Return or Space opens the case window. While it has the focus the
+    // pictures over it step aside and a frame in the highlight colour
+    // shows round it.
+    caseStudyButton_->setFocusPolicy(Qt::StrongFocus);
+    caseStudyButton_->setAccessibleDescription(QStringLiteral("Press Return or Space to open the case study"));
+    focusFrame_ = new QFrame(content_);
+    focusFrame_->setObjectName(QStringLiteral("CaseStudyFocus"));
+    focusFrame_->setGeometry(area.adjusted(-4, -4, 4, 4));
+    focusFrame_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    focusFrame_->setStyleSheet(QStringLiteral("#CaseStudyFocus { border: 3px solid palette(highlight); }"));
+    focusFrame_->setAccessibleName(QStringLiteral("Focus frame"));
+    focusFrame_->hide();
+    caseStudyButton_->setFocus(Qt::OtherFocusReason);
+
     sessionLabel_ = new QLabel(content_);
     sessionLabel_->setObjectName(QStringLiteral("Label22"));
     sessionLabel_->setGeometry(14, 396, 90, 18);
     sessionLabel_->setToolTip(QStringLiteral("Popularity details"));
     sessionLabel_->setAccessibleDescription(QStringLiteral("Popularity details"));
     sessionLabel_->setCursor(Qt::PointingHandCursor);
-    sessionLabel_->setStyleSheet(QStringLiteral("color: #8a8a8a; font-size: 8pt;"));
     sessionLabel_->installEventFilter(this);
+    // The session window and the document library from the keyboard: Tab
+    // reaches the session number and the heading line; Return or Space
+    // opens what a click or a double-click on them opens.
+    sessionLabel_->setFocusPolicy(Qt::StrongFocus);
+    sessionLabel_->setAccessibleName(QStringLiteral("Session window"));
+    separator_->setFocusPolicy(Qt::StrongFocus);
+    sessionLabel_->setStyleSheet(QStringLiteral("QLabel { color: #8a8a8a; font-size: 8pt; }"
+                                                "QLabel:focus { border: 2px solid palette(highlight); }"));
+    separator_->setStyleSheet(QStringLiteral("QFrame:focus { border: 2px solid palette(highlight); }"));
 
     // The disclaimer panel at the right, and its two pictures below it.
     const QRect panel(392, 154, 356, 214);
@@ -486,20 +519,15 @@ void InhMain::OpenHelpDocument() { shelf_->Open(QString::fromLatin1(HelpDocument
 
 void InhMain::OpenUserManual()
 {
+    // The Urdu manual is one of the program's own documents and opens in
+    // the program's own viewer, as they do.
     const QString path = paths_.DocumentPath(QString::fromLatin1(UserManualName));
-    switch (session_.Ui.OpenWithDesktop(path.toStdString())) {
-    case OpenOutcome::FileNotFound:
-        session_.Message("Check whether the file 'Uzers Manual Qismora Urdu.pdf' is present in the application folder "
-                         "and 'Acrobat Reader' is installed in your computer.",
+    if (!QFileInfo(path).isFile()) {
+        session_.Message("Check whether the file 'Uzers Manual Qismora Urdu.pdf' is present in the application folder.",
                          MessageIcon::Critical);
-        break;
-    case OpenOutcome::NoAssociation:
-        session_.Message("Check whether Acrobat PDF Reader is installed properly.", MessageIcon::Exclamation);
-        break;
-    case OpenOutcome::Opened:
-    case OpenOutcome::OtherFailure:
-        break;
+        return;
     }
+    shelf_->Open(QString::fromLatin1(UserManualName));
 }
 
 QString InhMain::DisclaimerText() const
@@ -559,6 +587,28 @@ bool InhMain::eventFilter(QObject* watched, QEvent* event)
     const bool move = type == QEvent::MouseMove && static_cast<QMouseEvent*>(event)->buttons() == Qt::NoButton;
     const QString name = watched->objectName();
 
+    // The keyboard.
+    if (type == QEvent::KeyPress && (watched == caseStudyButton_ || watched == separator_ || watched == sessionLabel_)) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
+        if (enter || (key == Qt::Key_Space && watched != caseStudyButton_)) {
+            if (watched == caseStudyButton_) caseStudyButton_->click();
+            if (watched == separator_) ShowLibrary();
+            if (watched == sessionLabel_) ShowSessionWindow();
+            return true;
+        }
+        return false;
+    }
+    if (watched == caseStudyButton_ && (type == QEvent::FocusIn || type == QEvent::FocusOut)) {
+        const bool focused = type == QEvent::FocusIn;
+        if (focused) {
+            idlePicture_->hide();
+            hoverPicture_->hide();
+            focusFrame_->raise();
+        }
+        focusFrame_->setVisible(focused);
+        return false;
+    }
     // The window background, the heading frame and the ornament behind the
     // disclaimer panel bring the pictures and the caption back.
     if (watched == content_ || name == QLatin1String("Heading") || name == QLatin1String("Ornament")) {

@@ -112,6 +112,7 @@ private:
     QLabel* idlePicture_ = nullptr;
     QLabel* hoverPicture_ = nullptr;
     QPushButton* caseStudyButton_ = nullptr;  // Image12
+    QFrame* focusFrame_ = nullptr;            // around Image12 while it has the keyboard focus
     QLabel* sessionLabel_ = nullptr;   // Label22
     QPlainTextEdit* disclaimer_ = nullptr;  // Text1
     QPushButton* showDisclaimer_ = nullptr;

@@ -58,34 +58,83 @@ QWidget* QtDialogs::DialogParent()
     return QApplication::activeWindow();
 }
 
-MessageAnswer QtDialogs::Message(const std::string& text, MessageIcon icon, MessageButtons buttons)
+QString QtDialogs::BoxText(const std::string& text)
 {
     // The texts end their lines with CR LF; the box wants plain line feeds.
     QString shown = FromUtf8(text);
     shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    QMessageBox box(BoxIcon(icon), QString::fromLatin1(ProgramTitle), shown, BoxButtons(buttons), DialogParent());
-    box.setTextFormat(Qt::PlainText);
-    if (buttons != MessageButtons::Ok) box.setDefaultButton(QMessageBox::Yes);
-    switch (box.exec()) {
-    case QMessageBox::Yes: return MessageAnswer::Yes;
-    case QMessageBox::No: return MessageAnswer::No;
-    case QMessageBox::Cancel: return MessageAnswer::Cancel;
-    default: break;
+    for (qsizetype at = shown.indexOf(QLatin1Char('\n')); at >= 0; at = shown.indexOf(QLatin1Char('\n'), at + 1)) {
+        const bool single = at > 0 && shown[at - 1] != QLatin1Char('\n') && at + 1 < shown.size() &&
+                            shown[at + 1] != QLatin1Char('\n');
+        if (single && shown[at + 1].isLower()) shown[at] = QLatin1Char(' ');
     }
-    // Closing a question box without a button counts as its escape answer.
-    if (buttons == MessageButtons::YesNoCancel) return MessageAnswer::Cancel;
-    if (buttons == MessageButtons::YesNo) return MessageAnswer::No;
-    return MessageAnswer::Ok;
+    return shown;
+}
+
+MessageAnswer QtDialogs::Message(const std::string& text, MessageIcon icon, MessageButtons buttons)
+{
+    if (beforeMessage_) beforeMessage_();
+    if (inCommand_ && buttons == MessageButtons::YesNo) {
+        if (const auto asked = answers_.find(text); asked != answers_.end()) return asked->second;
+    }
+    if (inCommand_ && buttons == MessageButtons::Ok && !notices_.emplace(text, icon).second) return MessageAnswer::Ok;
+    QMessageBox box(BoxIcon(icon), QString::fromLatin1(ProgramTitle), BoxText(text), BoxButtons(buttons),
+                    DialogParent());
+    box.setTextFormat(Qt::PlainText);
+    // The only Yes/No question is whether the heirs agree to wills beyond
+    // the legal third; No, keeping them at the third, is the safe answer.
+    if (buttons == MessageButtons::YesNo) box.setDefaultButton(QMessageBox::No);
+    if (buttons == MessageButtons::YesNoCancel) box.setDefaultButton(QMessageBox::Yes);
+    MessageAnswer answer = MessageAnswer::Ok;
+    switch (box.exec()) {
+    case QMessageBox::Yes: answer = MessageAnswer::Yes; break;
+    case QMessageBox::No: answer = MessageAnswer::No; break;
+    case QMessageBox::Cancel: answer = MessageAnswer::Cancel; break;
+    default:
+        // Closing a question box without a button counts as its escape answer.
+        if (buttons == MessageButtons::YesNoCancel) answer = MessageAnswer::Cancel;
+        if (buttons == MessageButtons::YesNo) answer = MessageAnswer::No;
+        break;
+    }
+    if (inCommand_ && buttons == MessageButtons::YesNo) answers_[text] = answer;
+    return answer;
+}
+
+std::string QtDialogs::WithExtension(const std::string& name, const std::string& pattern, bool keepOwn)
+{
+    // "*.txt" gives ".txt"; a pattern without one leaves the name alone.
+    const QString glob = FromUtf8(pattern);
+    if (!glob.startsWith(QStringLiteral("*.")) || glob.size() < 3) return name;
+    const QString extension = glob.mid(1);
+    QString file = FromUtf8(name);
+    if (file.isEmpty() || file.endsWith(extension, Qt::CaseInsensitive)) return name;
+    if (keepOwn && !QFileInfo(file).suffix().isEmpty()) return name;
+    // The whole name stays within the 255 bytes a file name may have.
+    QByteArray bytes = file.toUtf8();
+    const qsizetype room = 255 - extension.toUtf8().size();
+    if (bytes.size() > room) {
+        qsizetype cut = room;
+        while (cut > 0 && (static_cast<unsigned char>(bytes[cut]) & 0xC0) == 0x80) --cut;
+        bytes.truncate(cut);
+        file = QString::fromUtf8(bytes);
+    }
+    return (file + extension).toStdString();
 }
 
 std::optional<std::string> QtDialogs::AskSaveFile(const std::string& folder, const std::string& suggestedName,
                                                   const std::string& filterName, const std::string& pattern)
 {
-    const QString start = QDir(FromUtf8(folder)).filePath(FromUtf8(suggestedName));
+    const QString start = QDir(FromUtf8(folder)).filePath(FromUtf8(WithExtension(suggestedName, pattern, false)));
     // The program asks its own replace question, so the dialog must not ask one.
-    return Chosen(QFileDialog::getSaveFileName(DialogParent(), QStringLiteral("Save Results"), start,
-                                               DialogFilter(filterName, pattern), nullptr,
-                                               QFileDialog::DontConfirmOverwrite));
+    const QString chosen = QFileDialog::getSaveFileName(DialogParent(), QStringLiteral("Save Results"), start,
+                                                        DialogFilter(filterName, pattern), nullptr,
+                                                        QFileDialog::DontConfirmOverwrite);
+    if (chosen.isEmpty()) return std::nullopt;
+    // A name typed without an extension is saved as a text file, so that
+    // the open dialog lists it again.
+    const QFileInfo typed(chosen);
+    if (typed.fileName().isEmpty()) return Chosen(chosen);
+    return Chosen(typed.dir().filePath(FromUtf8(WithExtension(typed.fileName().toStdString(), pattern, true))));
 }
 
 std::optional<std::string> QtDialogs::AskOpenFile(const std::string& folder, const std::string& filterName,
@@ -98,10 +147,16 @@ std::optional<std::string> QtDialogs::AskOpenFile(const std::string& folder, con
 OpenOutcome QtDialogs::OpenWithDesktop(const std::string& path)
 {
     const QString file = FromUtf8(path);
-    if (!QFileInfo(file).isFile()) return OpenOutcome::FileNotFound;
-    return QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(file).absoluteFilePath()))
-               ? OpenOutcome::Opened
-               : OpenOutcome::NoAssociation;
+    const QFileInfo info(file);
+    if (!info.isFile()) return OpenOutcome::FileNotFound;
+    if (QDesktopServices::openUrl(QUrl::fromLocalFile(info.absoluteFilePath()))) return OpenOutcome::Opened;
+    // A saved result that no program could show: say so rather than nothing.
+    if (info.suffix().compare(QStringLiteral("txt"), Qt::CaseInsensitive) == 0)
+        Message("No program to show text files was found on this computer. The result is saved in\r\n" +
+                    QDir::toNativeSeparators(info.absoluteFilePath()).toStdString() +
+                    "\r\nOpen it with any text editor.",
+                MessageIcon::Exclamation);
+    return OpenOutcome::NoAssociation;
 }
 
 }  // namespace qismora::ui

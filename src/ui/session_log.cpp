@@ -32,57 +32,82 @@ QByteArray LogDateTime(const QDateTime& moment)
     return SessionDateTimeText(moment).toLatin1().leftJustified(DateTimeWidth, ' ');
 }
 
-// The whole lines of the log without their line ends. A final piece
-// without a line end is part of a line, not read.
+// Opens the log only when it is a regular file (a symbolic link to one
+// counts): a FIFO, a device or a folder in its place is never read or
+// written, and opening one never waits for a writer or a reader.
+int OpenRegular(const QString& logPath, int flags)
+{
+    const QByteArray name = QFile::encodeName(logPath);
+    int fd = -1;
+    do {
+        fd = ::open(name.constData(), flags | O_NONBLOCK | O_CLOEXEC, 0644);
+    } while (fd < 0 && errno == EINTR);
+    if (fd < 0) return -1;
+    struct stat status {};
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+QByteArray ReadAll(int fd)
+{
+    QByteArray content;
+    char block[65536];
+    for (;;) {
+        const ssize_t got = ::read(fd, block, sizeof block);
+        if (got < 0 && errno == EINTR) continue;
+        if (got <= 0) break;
+        content.append(block, got);
+    }
+    return content;
+}
+
+// The whole lines of the log without their line ends. A line ends in CR LF,
+// LF or CR alone, so a log whose lines end in CR alone is read as well. A
+// final piece without a line end is part of a line, not read.
 std::vector<QByteArray> LogLines(const QString& logPath)
 {
-    QFile file(logPath);
-    if (!file.open(QIODevice::ReadOnly)) return {};
-    const QByteArray content = file.readAll();
-    file.close();
+    const int fd = OpenRegular(logPath, O_RDONLY);
+    if (fd < 0) return {};
+    const QByteArray content = ReadAll(fd);
+    ::close(fd);
 
     std::vector<QByteArray> lines;
     qsizetype from = 0;
-    for (qsizetype end = content.indexOf('\n'); end >= 0; end = content.indexOf('\n', from)) {
-        QByteArray line = content.mid(from, end - from);
-        if (line.endsWith('\r')) line.chop(1);
-        lines.push_back(std::move(line));
-        from = end + 1;
+    for (qsizetype at = 0; at < content.size(); ++at) {
+        const char c = content[at];
+        if (c != '\r' && c != '\n') continue;
+        lines.push_back(content.mid(from, at - from));
+        if (c == '\r' && at + 1 < content.size() && content[at + 1] == '\n') ++at;
+        from = at + 1;
     }
     return lines;
 }
 
-// The length of the log up to and including its last line end: what stays
-// when a torn last line is cut away. Reads backwards from the end.
-std::optional<off_t> WholeLinesEnd(int fd, off_t size)
+// Whether the log ends in a line end (or is empty). Reads its last byte.
+std::optional<bool> EndsInLineEnd(int fd, off_t size)
 {
-    char block[4096];
-    off_t end = size;
-    while (end > 0) {
-        const off_t from = end > off_t(sizeof block) ? end - off_t(sizeof block) : 0;
-        const ssize_t got = ::pread(fd, block, static_cast<size_t>(end - from), from);
-        if (got < 0 && errno == EINTR) continue;
-        if (got != end - from) return std::nullopt;
-        for (ssize_t i = got; i > 0; --i)
-            if (block[i - 1] == '\n') return from + i;
-        end = from;
-    }
-    return off_t(0);
+    if (size == 0) return true;
+    char last = 0;
+    ssize_t got = 0;
+    do {
+        got = ::pread(fd, &last, 1, size - 1);
+    } while (got < 0 && errno == EINTR);
+    if (got != 1) return std::nullopt;
+    return last == '\n' || last == '\r';
 }
 
+// One write of the whole line. The log is never cut: a piece written by
+// a write that stopped short stays, and the next line starts on its own line.
 bool WriteWhole(int fd, const QByteArray& bytes)
 {
     ssize_t written = 0;
     do {
         written = ::write(fd, bytes.constData(), static_cast<size_t>(bytes.size()));
     } while (written < 0 && errno == EINTR);
-    if (written == bytes.size()) return true;
-    if (written > 0) {
-        // Take the torn piece back: it ends where the file now ends.
-        const off_t end = ::lseek(fd, 0, SEEK_END);
-        if (end >= written) (void)::ftruncate(fd, end - written);
-    }
-    return false;
+    return written == bytes.size();
 }
 
 struct NumberField {
@@ -121,12 +146,11 @@ QByteArray SessionLogLine(std::int16_t number, const QDateTime& start, const QDa
 
 bool AppendSessionLine(const QString& logPath, const QByteArray& line)
 {
-    const QByteArray name = QFile::encodeName(logPath);
-    const int fd = ::open(name.constData(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+    const int fd = OpenRegular(logPath, O_RDWR | O_APPEND | O_CREAT);
     if (fd < 0) return false;
 
     // One writer at a time: under the lock, a last line without its line
-    // end can only be the piece of a writer that was killed.
+    // end is the piece of a writer that was killed or stopped short.
     int locked = 0;
     do {
         locked = ::flock(fd, LOCK_EX);
@@ -135,8 +159,9 @@ bool AppendSessionLine(const QString& logPath, const QByteArray& line)
     bool whole = false;
     struct stat status {};
     if (::fstat(fd, &status) == 0) {
-        const std::optional<off_t> kept = WholeLinesEnd(fd, status.st_size);
-        if (kept && (*kept == status.st_size || ::ftruncate(fd, *kept) == 0)) whole = WriteWhole(fd, line);
+        // Such a piece is kept as it is; the new line starts on a line of its own.
+        const std::optional<bool> ended = EndsInLineEnd(fd, status.st_size);
+        if (ended) whole = WriteWhole(fd, *ended ? line : QByteArray("\r\n") + line);
     }
     // The line is kept on the disk once the program has ended.
     if (whole && ::fsync(fd) != 0 && errno != EINVAL) whole = false;
@@ -166,10 +191,14 @@ std::int16_t CountSessions(const QString& logPath)
 
 std::vector<LoggedSession> ReadSessionLog(const QString& logPath)
 {
+    // A line that cannot be read (a torn line kept in the log) is passed
+    // over; the sessions after it are still listed.
     std::vector<LoggedSession> sessions;
+    int position = 0;
     for (const QByteArray& line : LogLines(logPath)) {
+        ++position;
         const std::optional<NumberField> field = ReadNumberField(line);
-        if (!field) break;
+        if (!field) continue;
 
         QByteArray rest = field->Rest;
         qsizetype blanks = 0;
@@ -178,14 +207,14 @@ std::vector<LoggedSession> ReadSessionLog(const QString& logPath)
 
         bool ok = false;
         const double seconds = line.right(LengthWidth).trimmed().toDouble(&ok);
-        if (!ok) break;
+        if (!ok) continue;
         LoggedSession session;
         try {
             session.Length = RoundToInt32(seconds);
         } catch (const RuntimeFailure&) {
-            break;
+            continue;
         }
-        session.Line = static_cast<int>(sessions.size()) + 1;
+        session.Line = position;
         session.Number = field->Number;
         session.Start = QString::fromLatin1(rest.left(DateTimeWidth)).trimmed();
         session.End = QString::fromLatin1(rest.mid(EndPosition, DateTimeWidth)).trimmed();

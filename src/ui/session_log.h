@@ -29,11 +29,12 @@ QString SessionDateTimeText(const QDateTime& moment);
 QByteArray SessionLogLine(std::int16_t number, const QDateTime& start, const QDateTime& end, std::int32_t length);
 
 // Appends the line with a single write to the end of the file, creating it
-// when missing, and writes it through to the disk. A line that could not be
-// written whole is taken back, and a torn last line left by a program killed
-// while it wrote is cut away before the new one is added, so the log never
-// holds part of a line before a whole one. Writers take turns under a lock
-// on the file. True when the line is in the log.
+// when missing, and writes it through to the disk. The log is never cut or
+// rewritten: a last line without its line end (left by a program killed
+// while it wrote) is kept, and the new line then starts on a line of its
+// own. A FIFO, device or folder in the log's place is not opened, and a log
+// that is a symbolic link is appended to through it. Writers take turns
+// under a lock on the file. True when the line is in the log.
 bool AppendSessionLine(const QString& logPath, const QByteArray& line);
 
 // What the user reads at the end of a session that could not be logged.
@@ -41,21 +42,23 @@ QString SessionNotLoggedMessage(const QString& dataFolder);
 
 // The number of this session: the last session number read from the log
 // plus one. Reading stops at a missing log or the first line whose number
-// cannot be read; a last line without its line end is a line still being
-// written or torn, and is not read. Never fails. Stays at 32767 once the
+// cannot be read. Lines end in CR LF, LF or CR alone; a last line without
+// its line end is a line still being written or torn, and is not read. A
+// log that is not a regular file is read as missing. Never fails. Stays at 32767 once the
 // numbers reach it.
 std::int16_t CountSessions(const QString& logPath);
 
 struct LoggedSession {
-    int Line = 0;                // position in the log, 1 for the oldest
+    int Line = 0;                // position of its line in the log, 1 for the first
     std::int16_t Number = 0;     // the stored session number
     QString Start;
     QString End;
     std::int32_t Length = 0;     // seconds
 };
 
-// Every whole line of the log up to the first one that cannot be read
-// (number or length), oldest first.
+// Every whole line of the log whose number and length can be read, oldest
+// first; a line that cannot be read (a torn line kept in the log) is passed
+// over, and each session keeps its line's position in the log.
 std::vector<LoggedSession> ReadSessionLog(const QString& logPath);
 
 // "Total duration: 1day(s):02h:03m:04s (93784 seconds)".

@@ -1,5 +1,6 @@
 #include "ui/session_window.h"
 
+#include <QApplication>
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QLabel>
@@ -25,7 +26,10 @@ QTableWidgetItem* FixedCell(const QString& text, bool heading)
         font.setBold(true);
         item->setFont(font);
     }
-    item->setBackground(QColor(0xE4, 0xE4, 0xE4));
+    // The heading rows in the button colours of the palette, light or dark.
+    const QPalette palette = QApplication::palette();
+    item->setBackground(palette.color(QPalette::Button));
+    item->setForeground(palette.color(QPalette::ButtonText));
     return item;
 }
 
@@ -53,7 +57,9 @@ Session::Session(const QString& logPath, const QFont& columnFont, QWidget* paren
     headingFont.setBold(true);
     headingFont.setPointSizeF(headingFont.pointSizeF() * 1.3);
     heading->setFont(headingFont);
-    heading->setStyleSheet(QStringLiteral("color: #1b4d2b;"));
+    // Dark green on a light palette; a dark palette keeps its own text colour.
+    if (QApplication::palette().color(QPalette::Window).lightness() >= 128)
+        heading->setStyleSheet(QStringLiteral("color: #1b4d2b;"));
 
     grid_ = new QTableWidget(this);
     grid_->setAccessibleName(QStringLiteral("Logged sessions"));

@@ -96,14 +96,15 @@ TEST(HeirDispatch, ARejectedCountShowsOnlyItsMessage)
 TEST(HeirDispatch, WillsQuestionIsAskedTwiceAndTheSecondAnswerCounts)
 {
     SessionFixture f;
-    f.Type(HeirSlot::Wills, "6201");
+    // One third of 18600 - 1000 - 5000 = 12600 is 4200.
+    f.Type(HeirSlot::Wills, "5000");
     f.Dialogs.Answers = {MessageAnswer::Yes, MessageAnswer::No};
     DispatchHeirLabel(f.Session, HeirSlot::Spouse);
     ASSERT_EQ(f.Dialogs.Messages.size(), 3u);  // two questions, then the success message
     EXPECT_EQ(f.Dialogs.Messages[1].Buttons, MessageButtons::YesNo);
-    EXPECT_EQ(f.Session.Case.Estate.Wills, 6200);
-    EXPECT_DOUBLE_EQ(f.Session.Case.Estate.NetEstate, 6400);
-    EXPECT_EQ(f.Session.Boxes.Text[HeirSlot::Wills], "6200");
+    EXPECT_EQ(f.Session.Case.Estate.Wills, 4200);
+    EXPECT_DOUBLE_EQ(f.Session.Case.Estate.NetEstate, 8400);
+    EXPECT_EQ(f.Session.Boxes.Text[HeirSlot::Wills], "4200");
 }
 
 TEST(HeirGroupWrapper, RejectedInputWritesInputErrorInsteadOfRunningTheRule)

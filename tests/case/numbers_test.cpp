@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <string>
 
 #include "case/numbers.h"
@@ -48,6 +49,47 @@ TEST(BoxNumbers, WhatCountsAsANumberAndItsValue)
         if (value) {
             EXPECT_DOUBLE_EQ(*value, c.value);
         }
+    }
+}
+
+// The reader both front ends share: amounts and counts as people write them.
+TEST(TypedNumbers, AmountsAndCountsAsPeopleWriteThem)
+{
+    const double inf = std::numeric_limits<double>::infinity();
+    const struct {
+        std::string text;
+        std::optional<double> amount;
+        std::optional<double> count;
+    } cases[] = {
+        {"12,00,000", 1200000, std::nullopt},
+        {"1,234,567.5", 1234567.5, std::nullopt},
+        {"Rs. -100", -100, std::nullopt},  // the sign is left to the range checks
+        {"\xC2\xA0\xE2\x82\xB9" "5\xC2\xA0", 5, std::nullopt},  // no-break spaces around
+        {"-7", -7, -7},
+        {"+2", 2, 2},
+        {" \xE0\xA5\xAF ", 9, 9},
+        {"5.", 5, std::nullopt},
+        {".5", 0.5, std::nullopt},
+        {"1e309", inf, std::nullopt},
+        {"-1e309", -inf, std::nullopt},
+        {std::string(400, '9'), inf, inf},
+        {"1,23,45,678", 12345678, std::nullopt},
+        {"12,345,67", std::nullopt, std::nullopt},  // neither grouping
+        {"123,45,678", std::nullopt, std::nullopt},
+        {"rs 5", std::nullopt, std::nullopt},
+        {"5 Rs", std::nullopt, std::nullopt},
+        {"Rs Rs 5", std::nullopt, std::nullopt},
+        {"- 5", std::nullopt, std::nullopt},
+        {"1e", std::nullopt, std::nullopt},
+        {"nan", std::nullopt, std::nullopt},
+        {"5\n", std::nullopt, std::nullopt},
+        {"\xD9\xAB", std::nullopt, std::nullopt},  // the Arabic decimal separator is not a digit
+        {"\xFF", std::nullopt, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE("text: '" + c.text.substr(0, 20) + "'");
+        EXPECT_EQ(ReadAmountText(c.text), c.amount);
+        EXPECT_EQ(ReadCountText(c.text), c.count);
     }
 }
 

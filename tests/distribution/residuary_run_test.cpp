@@ -77,9 +77,7 @@ INSTANTIATE_TEST_SUITE_P(
                      {{HeirGroup::Daughters, 1, 2}, {HeirGroup::Mother, 1, 6}}, {F::ClassTwoResiduary},
                      AulRaddState::None, 2, 6},
         DecisionCase{"AWifeAlone", 4000, Nobody, {{HeirGroup::Wife, 1, 4}}, {}, AulRaddState::None, 3, 4},
-        DecisionCase{"ASonWhateverTheResidue", 12000, ASon, {{HeirGroup::Mother, 1, 6}}, {}, AulRaddState::None, 5, 6},
-        DecisionCase{"NegativeNetEstate", -6000, Nobody, {{HeirGroup::Daughters, 1, 2}, {HeirGroup::Mother, 1, 6}},
-                     {}, AulRaddState::None, 2, 6}),
+        DecisionCase{"ASonWhateverTheResidue", 12000, ASon, {{HeirGroup::Mother, 1, 6}}, {}, AulRaddState::None, 5, 6}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SharerSummary, ListsThePresentSharersWithTheirFractionsInTheFixedOrder)

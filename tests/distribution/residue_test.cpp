@@ -241,8 +241,17 @@ TEST(Residue, UnderAulWithResiduariesNoResiduaryIsGivenANegativeResidue)
                  {F::UltimateFatherWithSixth});
         f.Distribute();
         EXPECT_EQ(f.Dist().State, AulRaddState::AulWithResiduaries);
-        EXPECT_EQ(f.Session.ResiduaryExplanation, "");
-        EXPECT_EQ(f.Session.View.Text3, "\r\n\r\n" + kFooter);
+        // The father keeps only his sixth, reduced by the 'Aul; the report
+        // says in one line that nothing is left for a residuary.
+        const std::string nothingLeft =
+            "NIL: the fixed shares of the Quranic sharers exhaust the estate, so the residuaries (Asaba't) take "
+            "nothing.\r\n\r\n";
+        EXPECT_EQ(f.Session.ResiduaryExplanation,
+                  ResidueHead("DEZADUZE", "12000",
+                              "HUSBAND (1) = 3000  (1/4)\r\nDAUGHTERS (2) = 8000  (2/3)\r\nFATHER () = 2000  (1/6)\r\n",
+                              "13000", "-1000", "(-1/12)") +
+                      nothingLeft);
+        EXPECT_EQ(f.Session.View.Text3, f.Session.ResiduaryExplanation + "\r\n\r\n" + kFooter);
     }
     {
         // Husband, two daughters and the mother take 13/12; the full brother is left nothing.
@@ -255,8 +264,12 @@ TEST(Residue, UnderAulWithResiduariesNoResiduaryIsGivenANegativeResidue)
                  {F::FullSiblingsWithDaughters});
         f.Distribute();
         EXPECT_EQ(f.Dist().State, AulRaddState::AulWithResiduaries);
-        // The head with the sharers and the deficit, and no residuary line.
-        EXPECT_EQ(f.Session.ResiduaryExplanation, f.Dist().ResidueReportHead);
+        // The head with the sharers and the deficit, and the one line that
+        // the residuaries take nothing.
+        EXPECT_EQ(f.Session.ResiduaryExplanation,
+                  f.Dist().ResidueReportHead +
+                      "NIL: the fixed shares of the Quranic sharers exhaust the estate, so the residuaries (Asaba't) "
+                      "take nothing.\r\n\r\n");
         EXPECT_EQ(f.Session.ResiduaryExplanation.find("Full Brother"), std::string::npos);
     }
 }
@@ -271,11 +284,16 @@ TEST(Residue, AUnitValueBeyondSixteenBitsStopsWithoutAPartialResult)
     f.Shares(120000, {{HeirGroup::Mother, 1, 120}}, {F::DaughterWithSon});
     f.Session.View.Text3 = "";
     f.Distribute();
+    const std::string notice =
+        "The residuary result cannot be shown: the share of each residuary, counted in units of the estate, needs "
+        "a number larger than 32767, the largest this calculation can hold.\r\n\r\nThe division of the residue "
+        "is left out of this report.";
     ASSERT_EQ(f.Dialogs.Messages.size(), 1u);
-    EXPECT_EQ(f.Dialogs.Messages[0].Text, UnitOverflowNotice);
+    EXPECT_EQ(f.Dialogs.Messages[0].Text, notice);
     EXPECT_EQ(f.Dialogs.Messages[0].Icon, MessageIcon::Exclamation);
     EXPECT_EQ(f.Session.View.Text3, "");
-    EXPECT_EQ(f.Session.ResiduaryExplanation, "");
+    // The full report's step 2 holds the notice instead of nothing.
+    EXPECT_EQ(f.Session.ResiduaryExplanation, notice);
     // The money is divided all the same.
     EXPECT_DOUBLE_EQ(f.Row("Sons").Each, 2 * 119000.0 / 300);
     EXPECT_NEAR(f.DistributedTotal(), 120000, 1e-6);

@@ -145,3 +145,88 @@ TEST_F(FullReportFixture, DataFolderThatCannotBeWrittenIsReportedAndLosesNothing
 
 }  // namespace
 }  // namespace qismora::testing
+
+namespace qismora::testing {
+namespace {
+
+// Without a data folder (the command line) no file is written anywhere and
+// the report is still complete, shown as this run built it.
+TEST(FullReportWithoutDataFolder, WritesNoFileAndShowsTheReport)
+{
+    ScratchFolder data;
+    SessionFixture withFolder;
+    withFolder.Session.DataFolder = data.Path() / "data";
+    HusbandAndSister(withFolder);
+    CreateSaveFullReport(withFolder.Session);
+
+    SessionFixture f;
+    f.Session.DataFolder.clear();
+    HusbandAndSister(f);
+    CreateSaveFullReport(f.Session);
+    EXPECT_TRUE(f.Session.Reports.FullReportCompleted);
+    EXPECT_EQ(f.Session.Reports.RunTimeFailure, "");
+    EXPECT_TRUE(f.Dialogs.Messages.empty());
+    EXPECT_EQ(f.Session.View.Text3, withFolder.Session.View.Text3);
+    EXPECT_TRUE(f.Session.View.Text3.starts_with(
+        "\r\nHERE IS THE COMPLETE RESULT OBTAINED FROM THE QISMORA SOFTWARE."));
+    EXPECT_FALSE(std::filesystem::exists(FullReportFileName));
+}
+
+// A gross estate beyond what a rule's 32-bit figures hold: the failure is
+// kept as its number and description for the command line to tell.
+TEST(FullReportRunTimeFailure, IsKeptWithItsNumberAndDescription)
+{
+    SessionFixture f;
+    f.Session.DataFolder.clear();
+    SwitchGender(f.Session, 1);
+    f.Type(HeirSlot::GrossEstate, "10000000000");
+    f.Type(HeirSlot::Spouse, "1");
+    f.Type(HeirSlot::Father, "1");
+    f.Type(HeirSlot::Mother, "1");
+    CreateSaveFullReport(f.Session);
+    EXPECT_FALSE(f.Session.Reports.FullReportCompleted);
+    EXPECT_EQ(f.Session.Reports.RunTimeFailure, "6 Overflow");
+    EXPECT_EQ(f.Session.BatchRunFlag, 0);
+    EXPECT_EQ(f.Session.Dist.FullReportFlag, 0);
+
+    // The next report that completes clears it.
+    f.Type(HeirSlot::GrossEstate, "10000");
+    CreateSaveFullReport(f.Session);
+    EXPECT_TRUE(f.Session.Reports.FullReportCompleted);
+    EXPECT_EQ(f.Session.Reports.RunTimeFailure, "");
+}
+
+// Funeral expenses and debts beyond the gross estate: the report says that
+// the estate falls short, that the heirs inherit nothing and that the
+// creditors share what there is; no share is negative.
+TEST(FullReportInsolventEstate, SaysTheHeirsInheritNothing)
+{
+    SessionFixture f;
+    f.Session.DataFolder.clear();
+    // Each within the gross estate, together 5000 beyond it.
+    f.Type(HeirSlot::GrossEstate, "15000");
+    f.Type(HeirSlot::FuneralExpenses, "10000");
+    f.Type(HeirSlot::Debts, "10000");
+    f.Type(HeirSlot::Wills, "0");
+    f.Type(HeirSlot::Spouse, "1");
+    f.Type(HeirSlot::Sons, "2");
+    f.Type(HeirSlot::Mother, "1");
+    CreateSaveFullReport(f.Session);
+    ASSERT_TRUE(f.Session.Reports.FullReportCompleted) << f.LastMessage() << f.Session.Reports.RunTimeFailure;
+    const std::string& report = f.Session.View.Text3;
+    EXPECT_TRUE(report.starts_with(
+        "\r\nHERE IS THE COMPLETE RESULT OBTAINED FROM THE QISMORA SOFTWARE. THE COMPLETE RESULTS ARE IN THREE STEPS "
+        "AND MUST BE SEEN IN TOTALITY.\r\n\r\n"
+        "THE ESTATE DOES NOT COVER THE FUNERAL EXPENSES, DEBTS AND WILLS.\r\n"
+        "The estate falls short by 5000. The heirs inherit nothing: no heir is liable for the deceased's debts "
+        "beyond the estate. After the funeral expenses, the creditors share what there is in proportion to their "
+        "debts.\r\n\r\nSTEP - 1 (INPUTS & INDIVIDUAL REPORTS):"))
+        << report;
+    // Every amount the rules and the residue show is 0, none negative.
+    for (int g = 0; g < HeirGroupCount; ++g) EXPECT_EQ(f.Session.Shares.ShareAmount[g], 0) << g;
+    EXPECT_EQ(report.find(") = -"), std::string::npos);
+    EXPECT_EQ(report.find("\t-"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace qismora::testing

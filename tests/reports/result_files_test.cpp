@@ -94,6 +94,53 @@ TEST_F(SaveFixture, ReplacesAnExistingFileOnlyWhenTheAnswerIsYes)
     }
 }
 
+TEST_F(SaveFixture, AReplacedFileKeepsItsPermissions)
+{
+    for (const fs::perms kept : {fs::perms::owner_read | fs::perms::owner_write,
+                                 fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                                     fs::perms::others_read}) {
+        Existing("Result1.txt", "old result");
+        fs::permissions(Results / "Result1.txt", kept);
+        F.Dialogs.Answers = {MessageAnswer::Yes};
+        Choose("Result1.txt");
+        SaveResults(F.Session);
+        EXPECT_EQ(Content("Result1.txt"), "FULL REPORT OF SHARE CLAIMANTS" + CRLF + CRLF + "the report" + CRLF);
+        EXPECT_EQ(fs::status(Results / "Result1.txt").permissions() & fs::perms::mask, kept);
+        EXPECT_EQ(Names(Results), std::set<std::string>{"Result1.txt"});
+    }
+}
+
+TEST_F(SaveFixture, ALinkIsFollowedToItsFileAndStays)
+{
+    // latest.txt -> ../Archive/kept.txt, an existing result, and
+    // next.txt -> ../Archive/new.txt, not yet there.
+    const fs::path archive = Scratch.Path() / "Archive";
+    fs::create_directories(archive);
+    fs::create_directories(Results);
+    std::ofstream(archive / "kept.txt", std::ios::binary) << "old result";
+    fs::create_symlink("../Archive/kept.txt", Results / "latest.txt");
+    fs::create_symlink("../Archive/new.txt", Results / "next.txt");
+    const std::string saved = "FULL REPORT OF SHARE CLAIMANTS" + CRLF + CRLF + "the report" + CRLF;
+
+    F.Dialogs.Answers = {MessageAnswer::Yes};
+    Choose("latest.txt");
+    SaveResults(F.Session);
+    ASSERT_EQ(F.Dialogs.Messages.size(), 1u);  // the replace question, for the link's name
+    EXPECT_EQ(F.Dialogs.Messages[0].Text, "File with the name latest.txt already exists in the folder." + CRLF +
+                                              "Would you like to replace the existing file?");
+    EXPECT_TRUE(fs::is_symlink(Results / "latest.txt"));
+    EXPECT_EQ(fs::read_symlink(Results / "latest.txt"), "../Archive/kept.txt");
+    EXPECT_EQ(ReadWholeFile(archive / "kept.txt"), saved);
+
+    F.Dialogs.Answers = {MessageAnswer::Yes};
+    Choose("next.txt");
+    SaveResults(F.Session);
+    EXPECT_TRUE(fs::is_symlink(Results / "next.txt"));
+    EXPECT_EQ(ReadWholeFile(archive / "new.txt"), saved);
+    EXPECT_EQ(Names(Results), (std::set<std::string>{"latest.txt", "next.txt"}));
+    EXPECT_EQ(Names(archive), (std::set<std::string>{"kept.txt", "new.txt"}));
+}
+
 TEST_F(SaveFixture, NamesAreComparedWithTheirLetterCase)
 {
     Existing("Result1.txt", "old result");

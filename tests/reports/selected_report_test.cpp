@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <utility>
+#include <vector>
 
 #include "case/flow.h"
 #include "reports/report_test_support.h"
@@ -113,6 +115,66 @@ TEST(SelectedReport, WifeIsAlwaysSectionOneAndRunsStraightIntoTheSummary)
                                 CRLF + CRLF + "(2). DAUGHTER'S SHARE" + CRLF + PaneOf(setup, 3) + CRLF + CRLF +
                                 "(1). WIFE'S SHARE" + CRLF + PaneOf(setup, 1) + s.Reports.SummarizedShares + CRLF +
                                 CRLF + kFixedFooter);
+}
+
+// Brothers and sisters of one kind: each group has its own section, the
+// brothers' before the sisters' in the order of computing, so the sisters'
+// section, made later, stands above the brothers'.
+TEST(SelectedReport, SiblingGroupsOfOneKindEachHaveTheirNumberedSection)
+{
+    const struct {
+        const char* Name;
+        std::function<void(SessionFixture&)> Setup;
+        // The sections as the report shows them, top to bottom: the heading
+        // as written and the box whose rule fills the section.
+        std::vector<std::pair<std::string, int>> Sections;
+        bool HusbandRunsOn;
+    } cases[] = {
+        {"full brothers and full sisters beside a husband",
+         [](SessionFixture& f) {
+             SwitchGender(f.Session, 1);
+             f.Type(HeirSlot::Spouse, "1");
+             f.Type(HeirSlot::FullBrothers, "2");
+             f.Type(HeirSlot::FullSisters, "1");
+         },
+         {{"(3). FULL SISTER'S SHARE", HeirSlot::FullSisters},
+          {"(2). FULL BROTHER'S SHARE", HeirSlot::FullBrothers},
+          {"(1). HUSBAND'S SHARE", HeirSlot::Spouse}},
+         true},
+        {"uterine sisters and uterine brothers beside a mother",
+         [](SessionFixture& f) {
+             f.Type(HeirSlot::Mother, "1");
+             f.Type(HeirSlot::UterineSisters, "1");
+             f.Type(HeirSlot::UterineBrothers, "2");
+         },
+         {{"(3). UTERINE BROTHER'S SHARE", HeirSlot::UterineBrothers},
+          {"(2). UTERINE SISTER'S SHARE", HeirSlot::UterineSisters},
+          {"(1). MOTHER'S SHARE", HeirSlot::Mother}},
+         false},
+        {"consanguine sisters and brothers",
+         [](SessionFixture& f) {
+             f.Type(HeirSlot::ConsanguineSisters, "2");
+             f.Type(HeirSlot::ConsanguineBrothers, "1");
+         },
+         {{"(2). CONSANGUINE BROTHER'S SHARE", HeirSlot::ConsanguineBrothers},
+          {"(1). CONSANGUINE SISTER'S SHARE", HeirSlot::ConsanguineSisters}},
+         false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        SessionFixture f;
+        c.Setup(f);
+        SelectedReport(f.Session);
+        const CaseSession& s = f.Session;
+        std::string expected = s.Reports.ReportHeader + CRLF + CRLF;
+        for (std::size_t i = 0; i < c.Sections.size(); ++i) {
+            const bool last = i + 1 == c.Sections.size();
+            expected += c.Sections[i].first + (last && c.HusbandRunsOn ? "" : CRLF) +
+                        PaneOf(c.Setup, c.Sections[i].second) + CRLF + CRLF;
+        }
+        expected += s.Reports.SummarizedShares + CRLF + CRLF + kFixedFooter;
+        EXPECT_EQ(s.View.Text3, expected);
+    }
 }
 
 TEST(SelectedReport, WithoutHeirsHoldsOnlyHeaderSummaryAndFooter)

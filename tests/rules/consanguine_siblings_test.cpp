@@ -84,6 +84,16 @@ const CatalogueEntry kEntries[] = {
         "\r\nThe daughter(s)/ descending daughter(s), if present, will take their share and the Consanguine "
         "Brother will receive as Residuary (Asaba').\r\n\r\nThe share of Consanguine Brother in the net "
         "estate wealth will be as Residuary (Asaba').\r\n"},
+    // Full sister(s) beside the consanguine brother and sister: our own text.
+    {"C11",
+        "In the case under examination, the deceased has NOT left son, daughter, son's son, son's daughter, son's "
+        "son's son, son's son's daughter, Father, Father's Father, Father's Father's Father, Full brother BUT has "
+        "left Full sister(s) and Consanguine Brother.\r\n"},
+    {"C12",
+        "\r\nThe Full sister(s) will take their share as Quranic Sharer (Zawil-Farooz). In presence of Consanguine "
+        "Brother, the Consanguine Sister will not take one sixth (1/6) as a sharer but will succeed as a Residuary "
+        "(Asaba') with the Consanguine Brother.\r\n\r\nSo, the share of Consanguine Sister in the net estate "
+        "wealth as a Residuary (Asaba') will be:\r\n"},
 };
 
 std::string E(const char* label) { return EntryText(kEntries, label); }
@@ -126,6 +136,11 @@ TEST(ConsanguineSiblings, Excluded)
         {kSisters, {"one full sister beside a son's son's daughter", {{ConsanguineSisters, 1}, {FullSisters, 1},
                     {GreatGrandDaughters, 1}}, 0.0, 0, 1, {}, E("C0") + "Daughter = 0", kBesideFullSister,
                     "0  (0/1)"}},
+        // Full sisters who are residuaries beside a daughter shut out the
+        // consanguine sister as a full brother would, her brother or not.
+        {kSisters, {"two full sisters beside a daughter and her brother", {{ConsanguineSisters, 1},
+                    {FullSisters, 2}, {Daughters, 1}, {ConsanguineBrothers, 1}}, 0.0, 0, 1, {},
+                    E("C0") + "Daughter = 1", kBesideFullSister, "0  (0/1)"}},
     });
 }
 
@@ -140,6 +155,15 @@ TEST(ConsanguineSiblings, Residuary)
         {kSisters, {"with a brother beside a daughter", {{ConsanguineSisters, 1}, {ConsanguineBrothers, 1},
                     {Daughters, 1}}, std::nullopt, 0, 1, {ResiduaryFlag::ConsanguineSiblingsWithDaughters}, E("C9"),
                     kResiduaryEnding, "0  (0/1)"}},
+        // Her brother takes her with him beside one full sister (she does
+        // not take the sixth) and beside two full sisters (who would
+        // otherwise shut her out): al-Sirajiyya, the consanguine sisters.
+        {kSisters, {"with a brother beside one full sister", {{ConsanguineSisters, 1}, {ConsanguineBrothers, 1},
+                    {FullSisters, 1}}, std::nullopt, 0, 1, {kTogether}, E("C11") + E("C12"), kResiduaryEnding,
+                    "0  (0/1)"}},
+        {kSisters, {"with a brother beside two full sisters", {{ConsanguineSisters, 2}, {ConsanguineBrothers, 1},
+                    {FullSisters, 2}}, std::nullopt, 0, 1, {kTogether}, E("C11") + E("C12"), kResiduaryEnding,
+                    "0  (0/1)"}},
         {kSisters, {"beside a son's daughter", {{ConsanguineSisters, 1}, {GrandDaughters, 1}}, std::nullopt, 0, 1,
                     {ResiduaryFlag::ConsanguineSisterWithDaughters}, E("C10"), kResiduaryEnding, "0  (0/1)"}},
         {kBrothers, {"beside a daughter, with a sister", {{ConsanguineSisters, 1}, {ConsanguineBrothers, 1},

@@ -106,6 +106,36 @@ const CatalogueEntry kEntries[] = {
         "take two third (2/3) as Quranic Sharer (Zawil-Farooz) and the Son's son's daughter(s) become Residuary "
         "(Asaba') with Son's son's son(s) i.e. equal son's son.\r\n\r\nThus, son's son's daughter will "
         "receive as Residuary (Asaba') with Son's son's son.\r\n\r\n\tRESIDUARY (Asaba')"},
+    // One daughter, a son's daughter and a lower son's son: her sixth, his residue. Our own text.
+    {"SD8",
+        "In the case under consideration, the deceased has left NO son or son's son but ONE daughter and lower "
+        "son's son (son's son's son).\r\n\r\nUnder the above situation, the son's daughter will receive share as "
+        "sharer in the net estate wealth equal to one sixth (1/6), completing two third (2/3) with the daughter; "
+        "the lower son's son will receive the residue as Residuary (Asaba'). i.e. \r\n"},
+    // No daughter, son's daughters and a lower son's son: their half or two thirds. Our own texts.
+    {"SD9",
+        "In the case under consideration, the deceased has left NO sons, daughters or son's son BUT has left "
+        "lower son's son (son's son's son). The Son's daughter is only ONE.\r\n\r\nUnder the above situation, "
+        "Son's daughter will receive share in the net estate wealth equal to one half (1/2) as sharer; the lower "
+        "son's son will receive the residue as Residuary (Asaba'). i.e.:\r\n"},
+    {"SD10",
+        "In the case under consideration, the deceased has left NO sons, daughters or son's son BUT has left two "
+        "or more Son's daughters and lower son's son (son's son's son).\r\n\r\nUnder the above situation, Son's "
+        "daughters will receive shares in the net estate wealth equal to two third (2/3) as sharers; the lower "
+        "son's son will receive the residue as Residuary (Asaba'). i.e.:\r\n"},
+    // Daughters, son's daughters and a son's son's son: he takes his equal with him. Our own text.
+    {"SSD12",
+        "In the case under examination, the deceased has NOT left any son or son's son. But has left "
+        "daughter(s), son's daughter(s) and son's son's son(s). Under the above situation, the daughter(s) and "
+        "son's daughter(s) take as the law gives them and the Son's son's daughter(s) become Residuary (Asaba') "
+        "with Son's son's son(s) i.e. equal son's son.\r\n\r\nThus, son's son's daughter will receive as "
+        "Residuary (Asaba') with Son's son's son.\r\n\r\n\tRESIDUARY (Asaba')"},
+    // Two or more daughters and no son's son's son: nothing is left for her. Our own text.
+    {"SSD13",
+        "In the case under examination, the deceased has NOT left any son, son's son, son's daughter or son's "
+        "son's son But has left two or more daughters and son's son's daughter(s). The daughters take two third "
+        "(2/3), the whole share of the female descendants.\r\n\r\nUnder the above situation, the share of Son's "
+        "son's daughter in the net estate wealth is Zero.\r\n\r\n\tNIL"},
 };
 
 std::string E(const char* label) { return EntryText(kEntries, label); }
@@ -134,17 +164,17 @@ TEST(SonsDaughtersRule, DecisionChain)
          "i.e. \r\n\r\n\t1000  (1/6)", "1000  (1/6)"},
         // A lower son's son does not draw the son's daughters away from their sixth or half.
         {"one daughter, son's son's son", {{Daughters, 1}, {GrandDaughters, 1}, {GreatGrandSons, 1}}, 1000.0, 1, 6,
-         {}, E("SD1"), "i.e. \r\n\r\n\t1000  (1/6)", "1000  (1/6)"},
+         {}, E("SD8"), "i.e. \r\n\r\n\t1000  (1/6)", "1000  (1/6)"},
         {"no daughter, son's son", {{GrandSons, 1}, {GrandDaughters, 1}}, std::nullopt, 0, 1, {kLower}, E("SD7"),
          "will be:\r\n\r\n\tRESIDUARY (Asaba')", "0  (0/1)"},
-        {"no daughter, son's son's son", {{GrandDaughters, 1}, {GreatGrandSons, 1}}, 3000.0, 1, 2, {}, E("SD3"),
+        {"no daughter, son's son's son", {{GrandDaughters, 1}, {GreatGrandSons, 1}}, 3000.0, 1, 2, {}, E("SD9"),
          "\t3000  (1/2)", "3000  (1/2)"},
         {"no daughter, two beside son's son's son", {{GrandDaughters, 2}, {GreatGrandSons, 1}}, 4000.0, 2, 3, {},
-         E("SD4"), " as their own individual shares.", "4000  (2/3)"},
+         E("SD10"), " as their own individual shares.", "4000  (2/3)"},
         {"one alone beside son's son's son and daughter", {{GrandDaughters, 1}, {GreatGrandSons, 1},
-         {GreatGrandDaughters, 1}}, 3000.0, 1, 2, {kGreatWithEqual}, E("SD3"), "\t3000  (1/2)", "3000  (1/2)"},
+         {GreatGrandDaughters, 1}}, 3000.0, 1, 2, {kGreatWithEqual}, E("SD9"), "\t3000  (1/2)", "3000  (1/2)"},
         {"two beside son's son's son and daughter", {{GrandDaughters, 2}, {GreatGrandSons, 1},
-         {GreatGrandDaughters, 2}}, 4000.0, 2, 3, {kGreatWithEqual}, E("SD4"),
+         {GreatGrandDaughters, 2}}, 4000.0, 2, 3, {kGreatWithEqual}, E("SD10"),
          "\t2000\r\n\r\n as their own individual shares.", "4000  (2/3)"},
         {"one alone", {{GrandDaughters, 1}}, 3000.0, 1, 2, {}, E("SD3"), "(1/2). i.e.:\r\n\r\n\t3000  (1/2)",
          "3000  (1/2)"},
@@ -194,10 +224,20 @@ TEST(SonsSonsDaughtersRule, DecisionChain)
          {}, E("SSD9"), "is Zero.\r\n\r\n\tNIL", "0  (0/1)"},
         {"daughter and son's son's son", {{Daughters, 1}, {GreatGrandSons, 1}, {GreatGrandDaughters, 1}}, 0.0, 0, 1,
          {kGreatWithEqual}, E("SSD10"), "\tRESIDUARY (Asaba')", "0  (0/1)"},
-        {"daughters", {{Daughters, 2}, {GreatGrandDaughters, 2}}, 1000.0, 1, 6, {}, E("SSD1"),
+        // A son's son's son takes her with him above the daughter and son's daughter.
+        {"daughter, son's daughter and son's son's son",
+         {{Daughters, 1}, {GrandDaughters, 1}, {GreatGrandSons, 1}, {GreatGrandDaughters, 1}}, 0.0, 0, 1,
+         {kGreatWithEqual}, E("SSD12"), "\tRESIDUARY (Asaba')", "0  (0/1)"},
+        {"two daughters, son's daughter and son's son's son",
+         {{Daughters, 2}, {GrandDaughters, 1}, {GreatGrandSons, 1}, {GreatGrandDaughters, 1}}, 0.0, 0, 1,
+         {kGreatWithEqual}, E("SSD12"), "\tRESIDUARY (Asaba')", "0  (0/1)"},
+        {"one daughter", {{Daughters, 1}, {GreatGrandDaughters, 2}}, 1000.0, 1, 6, {}, E("SSD1"),
          "\t1000  (1/6)\r\n\r\nNumber of Son's son's daughter being 2, Share of each Son's son's daughter will "
          "be:\r\n\r\n\t500",
          "1000  (1/6)"},
+        // Two daughters take the whole two thirds: nothing is left for her.
+        {"two daughters", {{Daughters, 2}, {GreatGrandDaughters, 2}}, 0.0, 0, 1, {}, E("SSD13"), "Zero.\r\n\r\n\tNIL",
+         "0  (0/1)"},
         {"two son's daughters", {{GrandDaughters, 2}, {GreatGrandDaughters, 1}}, 0.0, 0, 1, {}, E("SSD4"),
          "\t0  (0/1)", "0  (0/1)"},
         // Her brother, the son's son's son, takes her with him beside the son's daughters' two thirds.

@@ -79,6 +79,32 @@ const std::vector<Entry>& GrandmotherEntries()
                              "mother. Under the above situation paternal True grandmother (father's mother) only "
                              "shall inherit. Share of true grandmother in the net estate wealth will be one sixth "
                              "(1/6) i.e.")},
+        // The grandfather alive, the father and mother not: he shuts out
+        // only his own mother (al-Sirajiyya, on the true grandmothers), so
+        // the father's mother's mother is not excluded.
+        {"G10", CaseAndRuling("In the case under examination, both father and mother of the deceased are NOT alive "
+                              "but grand father (father's father) is alive. Moreover, father's mother is NOT alive. "
+                              "However, mother's mother is alive.",
+                              "In presence of grand father only his own mother (father's father's mother) can not "
+                              "inherit. Further, in presence of nearer one the remoter will not inherit. Since "
+                              "mother's mother is alive, only she will be eligible to get share in the net estate "
+                              "wealth equal to one sixth (1/6) i.e.")},
+        {"G11", CaseAndRuling("In the case under examination, both father and mother of the deceased are NOT alive "
+                              "but grand father (father's father) is alive. Moreover, NON of mother's mother or "
+                              "father's mother are alive. However, mother's mother's mother and/ or father's "
+                              "mother's mother (great grandmother(s)) is/are alive.",
+                              "In presence of grand father only his own mother (father's father's mother) can not "
+                              "inherit. Under the above situation mother's mother's mother and father's mother's "
+                              "mother, whoever of them is alive, shall inherit. In case number of such great "
+                              "grandmother(s) is more then one then each will get equal share. Share of true "
+                              "grandmother in the net estate wealth will be one sixth (1/6) i.e.")},
+        {"G12", CaseAndRuling("In the case under examination, both father and mother of the deceased are NOT alive "
+                              "but grand father (father's father) is alive. Moreover, NON of mother's mother, "
+                              "father's mother, mother's mother's mother or father's mother's mother is alive. "
+                              "However, father's father's mother is alive.",
+                              "In presence of grand father only his own mother (father's father's mother) can not "
+                              "inherit. So, father's father's mother can not inherit. Under the circumstances, share "
+                              "of true grandmother in the net estate wealth is zero.")},
     };
     return entries;
 }
@@ -121,12 +147,19 @@ TEST(TrueGrandmotherRule, NearerAndUnexcludedGrandmothersTakeTheSixth)
         {"mother excludes all", {{M, 1}, {MM, 1}, {FM, 1}, {F, 1}}, 0, 0, 1, G("G3") + none, "  (0/1)", "Non", 0, -1},
         {"grandfather, both grandmothers", {{GF, 1}, {MM, 1}, {FM, 1}}, 200, 1, 6, G("G4") + sixth, "  (1/6)",
          "FM+MM", 2, FM},
-        {"grandfather and mother's mother", {{GF, 1}, {MM, 1}}, 200, 1, 6, G("G1") + sixth, "  (1/6)", "MM", 1, MM},
+        {"grandfather and mother's mother", {{GF, 1}, {MM, 1}, {FMM, 1}}, 200, 1, 6, G("G10") + sixth, "  (1/6)",
+         "MM", 1, MM},
         {"grandfather and his wife", {{GF, 1}, {FM, 1}, {FFM, 1}}, 200, 1, 6, G("G9") + sixth, "  (1/6)", "FM", 1,
          FM},
-        {"grandfather and a maternal great-grandmother", {{GF, 1}, {MMM, 1}}, 200, 1, 6, G("G2") + sixth, "  (1/6)",
+        {"grandfather and a maternal great-grandmother", {{GF, 1}, {MMM, 1}}, 200, 1, 6, G("G11") + sixth, "  (1/6)",
          "MMM", 1, MMM},
-        {"grandfather and his mother", {{GF, 1}, {FFM, 1}}, 0, 0, 1, G("G0"), "  (0/1)", "FFM", 1, FFM},
+        // He excludes his own mother but not the father's mother's mother.
+        {"grandfather, his mother and the father's mother's mother", {{GF, 1}, {FFM, 1}, {FMM, 1}}, 200, 1, 6,
+         G("G11") + sixth, "  (1/6)", "FMM", 1, FMM},
+        {"grandfather and both great-grandmothers he leaves in", {{GF, 1}, {FFM, 2}, {FMM, 1}, {MMM, 2}}, 200, 1, 6,
+         G("G11") + sixth, "  (1/6)", "FMM+MMM", 3, FMM},
+        {"grandfather and his mother", {{GF, 1}, {FFM, 1}}, 0, 0, 1, G("G12") + none, "  (0/1)", "Non", 0, -1},
+        {"grandfather and no grandmother", {{GF, 1}}, 0, 0, 1, G("G0"), "  (0/1)", "Non", 0, -1},
         {"both grandmothers", {{MM, 1}, {FM, 1}}, 200, 1, 6, G("G4") + sixth, "  (1/6)", "FM+MM", 2, FM},
         {"two mother's mothers", {{MM, 2}, {MMM, 1}}, 200, 1, 6, G("G5") + sixth, "  (1/6)", "MM", 2, MM},
         {"father's mother keeps out the maternal great-grandmother", {{FM, 1}, {MMM, 1}}, 200, 1, 6, G("G6") + sixth,

@@ -126,7 +126,7 @@ TEST(UterineSiblings, WholeTexts)
     const std::string brotherBesideSister =
         E("V2") + E("V3") +
         "\r\nOne third of estate is 200 and since, number of uterine sister(s) is 1 and number of uterine "
-        "brother(s) is 1. Hence, share of each uterine brother shall be 1/(1+1) = 1/2 of 1/3 i.e. \r\n\r\n\t100\r\n";
+        "brother(s) is 1. Hence, share of all uterine brothers shall be 1/(1+1) = 1/2 of 1/3 i.e. \r\n\r\n\t100\r\n";
     const std::string twoSisters =
         E("U2") + E("U3") +
         "\r\nOne third of estate is 300 and since, number of uterine brother(s) is 1 and number of uterine "
@@ -134,11 +134,11 @@ TEST(UterineSiblings, WholeTexts)
     const std::string oneBrother =
         E("V2") + E("V3") +
         "\r\nOne third of estate is 300 and since, number of uterine sister(s) is 2 and number of uterine "
-        "brother(s) is 1. Hence, share of each uterine brother shall be 1/(2+1) = 1/3 of 1/3 i.e. \r\n\r\n\t100\r\n";
+        "brother(s) is 1. Hence, share of all uterine brothers shall be 1/(2+1) = 1/3 of 1/3 i.e. \r\n\r\n\t100\r\n";
     const std::string threeBrothers =
         E("V2") + E("V3") +
         "\r\nOne third of estate is 300 and since, number of uterine sister(s) is 0 and number of uterine "
-        "brother(s) is 3. Hence, share of each uterine brother shall be 3/(0+3) = 3/3 of 1/3 i.e. \r\n\r\n\t300\r\n";
+        "brother(s) is 3. Hence, share of all uterine brothers shall be 3/(0+3) = 3/3 of 1/3 i.e. \r\n\r\n\t300\r\n";
     const std::string sisterExcluded = E("U0") + nineLines + E("U1") + "\r\n\tNIL";
     const std::string brotherExcluded = E("V0") + nineLines + E("V1") + "\r\n\tNIL";
 

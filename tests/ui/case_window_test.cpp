@@ -16,6 +16,7 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QScreen>
+#include <QSet>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QStandardPaths>
@@ -168,7 +169,7 @@ private slots:
 
         // The menu bar: its captions in order, printing disabled.
         const QStringList menus = {"E&xit", "&Back", "&Full Report", "&Save Results", "Open_Result",
-                                   "&Print_pdf", "&Help", "A&bout", "&Manual", "&Aayat-e-Dizere"};
+                                   "&Print_pdf", "&Help", "Ab&out", "&Manual", "&Aayat-e-Dizere"};
         QStringList shown;
         for (QAction* action : h.window->menuBar()->actions()) shown << action->text();
         QCOMPARE(shown, menus);
@@ -313,7 +314,8 @@ private slots:
         QTest::addColumn<MessageAnswer>("answer");
         QTest::addColumn<QString>("wills");
         QTest::addColumn<QString>("netEstate");
-        QTest::newRow("No takes one third") << MessageAnswer::No << "6200" << "6400";
+        // (18600 - 1000 - 5000) / 3 = 4200 may be bequeathed without consent.
+        QTest::newRow("No takes one third") << MessageAnswer::No << "4200" << "8400";
         QTest::newRow("Yes keeps the wills") << MessageAnswer::Yes << "6201" << "6399";
     }
 
@@ -406,7 +408,11 @@ private slots:
         QCOMPARE(h.window->label(HeirSlot::Spouse)->text(), QStringLiteral("Husband"));
         QCOMPARE(AccessibleName(h.window->box(HeirSlot::Spouse)), QStringLiteral("Husband"));
         QCOMPARE(h.session.Case.Heirs.Wives, 0);
-        QCOMPARE(h.text(HeirSlot::Spouse), QStringLiteral("2"));  // the box keeps its text
+        // The wives' count and share do not carry over to the husband.
+        QCOMPARE(h.text(HeirSlot::Spouse), QStringLiteral("0"));
+        QCOMPARE(h.share(), QString());
+        QCOMPARE(h.explanation(), QString());
+        QCOMPARE(h.title(), QStringLiteral("PROGRAM EXECUTION RESULTS"));
 
         h.type(HeirSlot::Spouse, QStringLiteral("1"));
         h.doubleClickLabel(HeirSlot::Spouse);
@@ -417,6 +423,46 @@ private slots:
         QCOMPARE(h.window->heirFrame()->title(), QStringLiteral("Informations of the deceased Male"));
         QCOMPARE(h.window->label(HeirSlot::Spouse)->text(), QStringLiteral("Wives"));
         QCOMPARE(h.session.Case.Heirs.Husband, 0);
+    }
+
+    // From the keyboard: Return in a heir's box or "Show share" in its
+    // label's context menu does what a double-click on the label does.
+    void returnInAHeirBoxShowsItsShare()
+    {
+        Harness h;
+        h.type(HeirSlot::Mother, QStringLiteral("1"));
+        QTest::keyClick(h.window->box(HeirSlot::Mother), Qt::Key_Return);
+        QCOMPARE(h.status(), QStringLiteral("Share of Mother"));
+        QCOMPARE(h.lastMessage(), QStringLiteral("Current data executed successfully."));
+        const QString share = h.share();
+        QVERIFY(!share.isEmpty());
+
+        QAction* showShare = h.window->label(HeirSlot::Father)->findChild<QAction*>(QStringLiteral("ShowShare"));
+        QVERIFY(showShare);
+        QCOMPARE(showShare->text(), QStringLiteral("Show share"));
+        QCOMPARE(h.window->label(HeirSlot::Father)->contextMenuPolicy(), Qt::ActionsContextMenu);
+        showShare->trigger();
+        QCOMPARE(h.status(), QStringLiteral("Share of Father"));
+    }
+
+    // F1 asks for Help, and each menu has its own access key.
+    void helpKeyAndAccessKeys()
+    {
+        Harness h;
+        h.window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(h.window.get()));
+        QSignalSpy help(h.window.get(), &CaseStudy::helpRequested);
+        QTest::keyClick(h.window->box(HeirSlot::Sons), Qt::Key_F1);
+        QCOMPARE(help.count(), 1);
+
+        QStringList keys;
+        for (QAction* action : h.window->menuBar()->actions()) {
+            const QString text = action->text();
+            const qsizetype at = text.indexOf(QLatin1Char('&'));
+            if (at >= 0 && at + 1 < text.size()) keys << text.mid(at + 1, 1).toLower();
+        }
+        QCOMPARE(keys.size(), 9);  // all but Open_Result
+        QCOMPARE(QSet<QString>(keys.begin(), keys.end()).size(), keys.size());
     }
 
     void newCaseClearsTheHeirsAndKeepsTheEstate()
@@ -491,12 +537,32 @@ private slots:
                 QCOMPARE(h.window->classTwoFrame()->column(c)->arabicOverlay()->isVisible(), arabicOverlay);
             }
         };
-        h.chooseGender(1);  // choosing a mode sets the gender back to Male
+        // A female case with a husband, a son and two ticks: choosing a mode
+        // changes the captions and never the case.
+        h.chooseGender(1);
+        h.type(HeirSlot::Spouse, QStringLiteral("1"));
+        h.type(HeirSlot::Sons, QStringLiteral("2"));
+        h.window->classTwoFrame()->checkBox(3)->setChecked(true);
+        h.window->classTwoFrame()->checkBox(9)->setChecked(true);
+        QStringList before;
+        for (int slot : BoxSlots()) before << h.text(slot);
 
         QTest::mouseClick(h.window->results()->languages()->label(mode), Qt::LeftButton);
 
-        QCOMPARE(h.window->genderList()->currentIndex(), 0);
-        QCOMPARE(h.window->label(HeirSlot::Spouse)->text(), QStringLiteral("Wives"));
+        QCOMPARE(h.window->genderList()->currentIndex(), 1);
+        QCOMPARE(h.session.Boxes.GenderIndex, 1);
+        QCOMPARE(h.window->label(HeirSlot::Spouse)->text(), QStringLiteral("Husband"));
+        QStringList after;
+        for (int slot : BoxSlots()) after << h.text(slot);
+        QCOMPARE(after, before);
+        for (int k = 0; k < ClassTwoBoxCount; ++k)
+            QCOMPARE(h.window->classTwoFrame()->checkBox(k)->isChecked(), k == 3 || k == 9);
+        checkCaptions(DeceasedGender::Female);
+        h.doubleClickLabel(HeirSlot::Spouse);
+        QCOMPARE(h.status(), QStringLiteral("Share of Husband"));
+        QCOMPARE(h.session.Case.Heirs.Husband, 1);
+        QCOMPARE(h.session.Case.Heirs.Wives, 0);
+        h.chooseGender(0);
         checkCaptions(DeceasedGender::Male);
         for (int m = 0; m < CaptionLanguageCount; ++m) {
             ActiveLabel* selector = h.window->results()->languages()->label(static_cast<CaptionLanguage>(m));
@@ -791,26 +857,44 @@ private slots:
         QCOMPARE(animation.timer()->interval(), 1000);
     }
 
-    void contentSitsTopLeftUnlessMaximized()
+    // The content fills the room below the toolbar: the result panes take
+    // the height beside the input frames and the width they leave.
+    void contentFillsTheWindow()
     {
-        Harness h;  // maximized on a screen larger than the content can grow
+        Harness h;  // maximized on the offscreen screen
         QWidget* content = h.window->contentFrame();
         QWidget* stage = content->parentWidget();
-        QTRY_VERIFY(stage->width() > content->width() + 100 && stage->height() > content->height() + 100);
-        QVERIFY(qAbs(content->x() - (stage->width() - content->width()) / 2) <= 1);
-        QVERIFY(qAbs(content->y() - (stage->height() - content->height()) / 2) <= 1);
+        const auto fills = [&] {
+            return content->pos() == QPoint(0, 0) && content->size() == stage->size();
+        };
+        QTRY_VERIFY(fills());
+        QWidget* panes = h.window->results();
+        QWidget* left = h.window->heirFrame();
+        // Beside the inputs, as wide as the room right of them.
+        QVERIFY(panes->x() > left->geometry().right());
+        QVERIFY(content->width() - panes->geometry().right() < 20);
+        QVERIFY(panes->height() > content->height() - 20);
 
         h.window->showNormal();
         h.window->resize(1800, 1150);
         QTRY_COMPARE(h.window->width(), 1800);
-        QVERIFY(stage->width() > content->width() + 100);
-        QCOMPARE(content->pos(), QPoint(0, 0));
+        QTRY_VERIFY(fills());
 
         // Smaller than the content, the window scrolls instead of squeezing it.
         h.window->resize(500, 400);
         QTRY_COMPARE(h.window->width(), 500);
         QCOMPARE(content->size(), content->minimumSizeHint().expandedTo(content->minimumSize()));
         QCOMPARE(content->pos(), QPoint(0, 0));
+    }
+
+    // Without a window manager to maximize it, the window takes the
+    // available screen rather than its least size.
+    void normalWindowTakesTheAvailableScreen()
+    {
+        Harness h;
+        h.window->showNormal();
+        const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+        QTRY_COMPARE(h.window->size(), available.size());
     }
 };
 

@@ -10,11 +10,13 @@
 #include <QPdfDocument>
 #include <QPdfWriter>
 #include <QPushButton>
+#include <QScreen>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include "support/fake_dialogs.h"
+#include "ui/case_window.h"
 #include "ui/document_library.h"
 #include "ui/document_viewer.h"
 #include "ui/main_window.h"
@@ -62,6 +64,7 @@ private slots:
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir_.path());
         QDir(dir_.path()).mkpath(QStringLiteral("docs"));
         for (const QString& name : DocumentFiles) WritePdf(dir_.filePath(QStringLiteral("docs/") + name));
+        WritePdf(dir_.filePath(QStringLiteral("docs/Uzers Manual Qismora Urdu.pdf")));
         paths_.DataFolder = dir_.path();
         paths_.DocumentsFolder = dir_.filePath(QStringLiteral("docs"));
     }
@@ -90,6 +93,7 @@ private slots:
     void LibraryWindowComesAndGoes();
     void LibraryCloseBoxEndsTheProgram();
     void LcmButtonRunsTheCommonMultiple();
+    void UserManualOpensInTheProgramsViewer();
 
 private:
     DocumentViewer* Viewer(const QString& file) const { return window_->Shelf().ViewerOf(file); }
@@ -251,7 +255,8 @@ void DocumentLibraryTest::LibraryWindowComesAndGoes()
     QVERIFY(library->Button(QStringLiteral("LCM")));
 
     QAction* back = library->findChild<QAction*>(QStringLiteral("Back"));
-    QCOMPARE(back->text(), QStringLiteral("Back"));
+    QCOMPARE(back->text(), QStringLiteral("&Back"));
+    QCOMPARE(back->shortcut(), QKeySequence(Qt::Key_Escape));
     QVERIFY(library->menuBar()->actions().contains(back));
     back->trigger();
     QVERIFY(!library->isVisible());
@@ -288,4 +293,38 @@ void DocumentLibraryTest::LcmButtonRunsTheCommonMultiple()
 }
 
 QTEST_MAIN(DocumentLibraryTest)
+// The Urdu manual is one of the program's documents: it opens in the
+// program's own viewer, never through the desktop. The viewer fits the
+// available screen (the offscreen screen is smaller than its usual
+// 820 x 900) and is centred on the window it was opened from.
+void DocumentLibraryTest::UserManualOpensInTheProgramsViewer()
+{
+    window_->OpenDocument(CaseWindowIndex);
+    CaseStudy* caseWindow = window_->CaseWindow();
+    caseWindow->showNormal();
+    caseWindow->setGeometry(QRect(40, 30, 500, 400));
+    caseWindow->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(caseWindow));
+    emit caseWindow->manualRequested();
+
+    DocumentViewer* viewer = Viewer(QStringLiteral("Uzers Manual Qismora Urdu.pdf"));
+    QVERIFY(viewer);
+    QVERIFY(viewer->isVisible());
+    QVERIFY(dialogs_.OpenedPaths.empty());
+    QVERIFY(dialogs_.Messages.empty());
+    const QRect available = viewer->screen()->availableGeometry();
+    QVERIFY2(available.contains(viewer->frameGeometry()),
+             qPrintable(QStringLiteral("%1x%2 at %3,%4")
+                            .arg(viewer->frameGeometry().width())
+                            .arg(viewer->frameGeometry().height())
+                            .arg(viewer->frameGeometry().x())
+                            .arg(viewer->frameGeometry().y())));
+    QVERIFY(viewer->width() <= 820 && viewer->height() <= 900);
+    // Centred on the case window, as far as the screen allows.
+    const QPoint offset = viewer->frameGeometry().center() - caseWindow->frameGeometry().center();
+    const bool roomLeftRight = viewer->frameGeometry().width() + 2 * 40 <= available.width();
+    if (roomLeftRight) QVERIFY(qAbs(offset.x()) <= 1);
+    viewer->close();
+}
+
 #include "document_library_test.moc"

@@ -2,7 +2,11 @@
 // routine from every place that runs it, the menus, the picture area, the
 // disclaimer panel, the road to the case window and back, and the names
 // the window offers to assistive technology.
+#include <sys/stat.h>
+
 #include <QAccessible>
+#include <QElapsedTimer>
+#include <QFile>
 #include <QCalendar>
 #include <QLabel>
 #include <QMenu>
@@ -100,8 +104,9 @@ private slots:
     void EvaluateAndThePictureAreaLeadToTheCaseWindow();
     void CaseWindowCloseBoxReturnsAndLoadsAfresh();
     void CaseWindowCommandsReachTheMainWindow();
-    void UserManualReportsWhatTheDesktopSaid_data();
-    void UserManualReportsWhatTheDesktopSaid();
+    void MissingUserManualIsReported();
+    void KeyboardReachesTheCaseWindowSessionsAndLibrary();
+    void StartUpGoesOnWithAFifoInTheLogsPlace();
     void DisclaimerTogglesByPictureAndDoubleClick();
     void SessionNumberOpensTheSessionWindow();
     void AboutOpensTheProgramInformation();
@@ -376,44 +381,85 @@ void MainWindowTest::CaseWindowCommandsReachTheMainWindow()
     QCOMPARE(ReadSessionLog(program.paths.SessionLogPath()).size(), std::size_t(1));
 }
 
-void MainWindowTest::UserManualReportsWhatTheDesktopSaid_data()
+// The manual is the program's own document: it is never handed to the
+// desktop, and a missing file is reported.
+void MainWindowTest::MissingUserManualIsReported()
 {
-    QTest::addColumn<int>("outcome");
-    QTest::addColumn<QString>("message");
-    QTest::addColumn<int>("icon");
-    QTest::newRow("opened") << int(OpenOutcome::Opened) << QString() << 0;
-    QTest::newRow("file not found")
-        << int(OpenOutcome::FileNotFound)
-        << "Check whether the file 'Uzers Manual Qismora Urdu.pdf' is present in the application folder and "
-           "'Acrobat Reader' is installed in your computer."
-        << int(MessageIcon::Critical);
-    QTest::newRow("no program for it") << int(OpenOutcome::NoAssociation)
-                                       << "Check whether Acrobat PDF Reader is installed properly."
-                                       << int(MessageIcon::Exclamation);
-    QTest::newRow("other failure") << int(OpenOutcome::OtherFailure) << QString() << 0;
-}
-
-void MainWindowTest::UserManualReportsWhatTheDesktopSaid()
-{
-    QFETCH(int, outcome);
-    QFETCH(QString, message);
-    QFETCH(int, icon);
     Program program(dir_->path());
     program.window->StartUp();
-    program.dialogs.DesktopOutcome = static_cast<OpenOutcome>(outcome);
     program.window->OpenDocument(CaseWindowIndex);
     emit program.window->CaseWindow()->manualRequested();
 
-    QCOMPARE(program.dialogs.OpenedPaths.size(), std::size_t(1));
-    QCOMPARE(QString::fromStdString(program.dialogs.OpenedPaths[0]),
-             dir_->filePath(QStringLiteral("docs/Uzers Manual Qismora Urdu.pdf")));
-    if (message.isEmpty()) {
-        QVERIFY(program.dialogs.Messages.empty());
-    } else {
-        QCOMPARE(program.dialogs.Messages.size(), std::size_t(1));
-        QCOMPARE(QString::fromStdString(program.dialogs.Messages[0].Text), message);
-        QCOMPARE(int(program.dialogs.Messages[0].Icon), icon);
-    }
+    QVERIFY(program.dialogs.OpenedPaths.empty());
+    QCOMPARE(program.dialogs.Messages.size(), std::size_t(1));
+    QCOMPARE(QString::fromStdString(program.dialogs.Messages[0].Text),
+             QStringLiteral("Check whether the file 'Uzers Manual Qismora Urdu.pdf' is present in the application "
+                            "folder."));
+    QCOMPARE(program.dialogs.Messages[0].Icon, MessageIcon::Critical);
+}
+
+// Keyboard only: the case-study button has the focus and a visible frame;
+// Return opens the case window; F1 opens Help; Tab reaches the session
+// number and the heading line, and Return or Space opens the session window
+// and the document library.
+void MainWindowTest::KeyboardReachesTheCaseWindowSessionsAndLibrary()
+{
+    Program program(dir_->path());
+    program.window->StartUp();
+    program.window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(program.window.get()));
+    auto* button = program.window->findChild<QPushButton*>(QStringLiteral("Image12"));
+    auto* frame = program.window->findChild<QFrame*>(QStringLiteral("CaseStudyFocus"));
+    QVERIFY(button && frame);
+    QTRY_VERIFY(button->hasFocus());
+    QVERIFY(frame->isVisible());
+    QCOMPARE(frame->geometry(), button->geometry().adjusted(-4, -4, 4, 4));
+
+    // F1: Help, here with no documents present, so the viewer's message.
+    QTest::keyClick(button, Qt::Key_F1);
+    QCOMPARE(program.dialogs.Messages.size(), std::size_t(1));
+    QCOMPARE(program.dialogs.Messages[0].Text, std::string(ViewerUnavailableText));
+
+    auto* sessions = program.window->findChild<QLabel*>(QStringLiteral("Label22"));
+    QVERIFY(sessions->focusPolicy() & Qt::TabFocus);
+    sessions->setFocus();
+    QVERIFY(!frame->isVisible());
+    QTest::keyClick(sessions, Qt::Key_Space);
+    QTRY_VERIFY(program.window->findChild<Session*>() && program.window->findChild<Session*>()->isVisible());
+    program.window->findChild<Session*>()->hide();
+
+    auto* line = program.window->findChild<QFrame*>(QStringLiteral("HeadingLine"));
+    QVERIFY(line->focusPolicy() & Qt::TabFocus);
+    line->setFocus();
+    QTest::keyClick(line, Qt::Key_Return);
+    QVERIFY(program.window->Library() && program.window->Library()->isVisible());
+    program.window->Library()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(program.window->Library()));
+    QTest::keyClick(program.window->Library(), Qt::Key_Escape);  // Back
+    QVERIFY(!program.window->Library()->isVisible());
+    QVERIFY(program.window->isVisible());
+
+    button->setFocus();
+    QTest::keyClick(button, Qt::Key_Return);
+    QVERIFY(program.window->CaseWindow());
+    QVERIFY(program.window->CaseWindow()->isVisible());
+}
+
+// A FIFO where the session log should be: start-up goes on with session 1,
+// and the exit routine does not wait for a reader.
+void MainWindowTest::StartUpGoesOnWithAFifoInTheLogsPlace()
+{
+    Program program(dir_->path());
+    QVERIFY(::mkfifo(QFile::encodeName(program.paths.SessionLogPath()).constData(), 0644) == 0);
+    QElapsedTimer clock;
+    clock.start();
+    program.window->StartUp();
+    QVERIFY(program.window->isVisible());
+    QCOMPARE(int(program.window->SessionNumber()), 1);
+    program.window->ExitRoutine();
+    QCOMPARE(program.ends, 1);
+    QVERIFY(clock.elapsed() < 5000);
+    QFile::remove(program.paths.SessionLogPath());
 }
 
 void MainWindowTest::DisclaimerTogglesByPictureAndDoubleClick()

@@ -3,10 +3,13 @@
 // writers killed while they append, and the end of a session that cannot
 // be logged.
 #include <sys/prctl.h>
+#include <sys/stat.h>
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
+#include <QLabel>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QSettings>
@@ -91,8 +94,12 @@ private slots:
     void LineSitsWhereItsReadersLook();
     void AppendedLinesAreKeptWholeAndInOrder();
     void AppendIntoAMissingFolderFailsWithoutAFile();
-    void AppendCutsATornLastLineAway_data();
-    void AppendCutsATornLastLineAway();
+    void AppendKeepsATornLastLine_data();
+    void AppendKeepsATornLastLine();
+    void SessionsAfterATornLineAreRead();
+    void LinesEndingInCarriageReturnsAreRead();
+    void AFifoInTheLogsPlaceIsNotOpened();
+    void ASymlinkedLogsTargetIsNeverCut();
     void KilledWritersLeaveOnlyWholeLines();
     void ExitTellsWhenTheSessionCannotBeLogged_data();
     void ExitTellsWhenTheSessionCannotBeLogged();
@@ -103,6 +110,7 @@ private slots:
     void TotalTime();
     void WindowListsThreeSessionsNewestFirst();
     void WindowWithoutALogIsEmpty();
+    void WindowTakesItsColoursFromADarkPalette();
 
 private:
     QTemporaryDir dir_;
@@ -146,30 +154,98 @@ void SessionLogTest::AppendIntoAMissingFolderFailsWithoutAFile()
 }
 
 // A program killed while it appended leaves a last line without its line
-// end; the next line goes in its place, not after it.
-void SessionLogTest::AppendCutsATornLastLineAway_data()
+// end. The log is only ever appended to: that piece stays, and the next
+// line starts on a line of its own.
+void SessionLogTest::AppendKeepsATornLastLine_data()
 {
     QTest::addColumn<QByteArray>("before");
-    QTest::addColumn<QByteArray>("kept");
+    QTest::addColumn<QByteArray>("separator");  // what the writer puts before its line
     const QByteArray one = SessionLogLine(1, Start, Start.addSecs(10), 10);
     const QByteArray two = SessionLogLine(2, Start, Start.addSecs(20), 20);
-    QTest::newRow("torn after whole lines") << one + two + " 3 05/03/2026 1" << one + two;
-    QTest::newRow("torn before its carriage return") << one + two.chopped(2) << one;
-    QTest::newRow("torn between carriage return and line feed") << one + two.chopped(1) << one;
-    QTest::newRow("torn first line") << QByteArray(" 1 05/03") << QByteArray();
-    QTest::newRow("whole lines") << one + two << one + two;
-    // A torn piece longer than one read backwards from the end.
-    QTest::newRow("long torn piece") << one + QByteArray(10000, '#') << one;
+    QTest::newRow("torn after whole lines") << one + two + " 3 05/03/2026 1" << QByteArray("\r\n");
+    QTest::newRow("torn before its carriage return") << one + two.chopped(2) << QByteArray("\r\n");
+    QTest::newRow("torn between carriage return and line feed") << one + two.chopped(1) << QByteArray();
+    QTest::newRow("torn first line") << QByteArray(" 1 05/03") << QByteArray("\r\n");
+    QTest::newRow("whole lines") << one + two << QByteArray();
+    QTest::newRow("lines ending in carriage returns alone") << one.chopped(1) + two.chopped(1) << QByteArray();
+    QTest::newRow("long torn piece") << one + QByteArray(10000, '#') << QByteArray("\r\n");
 }
 
-void SessionLogTest::AppendCutsATornLastLineAway()
+void SessionLogTest::AppendKeepsATornLastLine()
 {
     QFETCH(QByteArray, before);
-    QFETCH(QByteArray, kept);
+    QFETCH(QByteArray, separator);
     WriteLog(log_, before);
     const QByteArray line = SessionLogLine(3, Start.addSecs(60), Start.addSecs(90), 30);
     QVERIFY(AppendSessionLine(log_, line));
-    QCOMPARE(ReadLog(log_), kept + line);
+    QCOMPARE(ReadLog(log_), before + separator + line);
+}
+
+// After a torn line kept in the log, the sessions that follow are still
+// counted and listed; the torn line itself is passed over by the list.
+void SessionLogTest::SessionsAfterATornLineAreRead()
+{
+    const QByteArray one = SessionLogLine(1, Start, Start.addSecs(10), 10);
+    WriteLog(log_, one + " 2 05/03/2026 1");
+    QVERIFY(AppendSessionLine(log_, SessionLogLine(2, Start, Start.addSecs(20), 20)));
+    QVERIFY(AppendSessionLine(log_, SessionLogLine(3, Start, Start.addSecs(30), 30)));
+    QCOMPARE(int(qismora::ui::CountSessions(log_)), 4);
+    const std::vector<LoggedSession> sessions = ReadSessionLog(log_);
+    QCOMPARE(sessions.size(), std::size_t(3));
+    QCOMPARE(sessions[1].Line, 3);
+    QCOMPARE(sessions[1].Number, std::int16_t(2));
+    QCOMPARE(sessions[2].Line, 4);
+    QCOMPARE(sessions[2].Length, 30);
+}
+
+// A log whose lines end in CR alone is read line by line and kept whole.
+void SessionLogTest::LinesEndingInCarriageReturnsAreRead()
+{
+    const QByteArray one = SessionLogLine(1, Start, Start.addSecs(10), 10).chopped(1);
+    const QByteArray two = SessionLogLine(2, Start, Start.addSecs(20), 20).chopped(1);
+    WriteLog(log_, one + two);
+    QCOMPARE(int(qismora::ui::CountSessions(log_)), 3);
+    const std::vector<LoggedSession> sessions = ReadSessionLog(log_);
+    QCOMPARE(sessions.size(), std::size_t(2));
+    QCOMPARE(sessions[1].Number, std::int16_t(2));
+    QCOMPARE(sessions[1].Length, 20);
+    const QByteArray three = SessionLogLine(3, Start, Start.addSecs(30), 30);
+    QVERIFY(AppendSessionLine(log_, three));
+    QCOMPARE(ReadLog(log_), one + two + three);
+    QCOMPARE(ReadSessionLog(log_).size(), std::size_t(3));
+}
+
+// A FIFO in the log's place is neither read nor written: counting and the
+// session window treat it as no log, and appending fails at once instead
+// of waiting for a reader.
+void SessionLogTest::AFifoInTheLogsPlaceIsNotOpened()
+{
+    QVERIFY(::mkfifo(QFile::encodeName(log_).constData(), 0644) == 0);
+    QElapsedTimer clock;
+    clock.start();
+    QCOMPARE(int(qismora::ui::CountSessions(log_)), 1);
+    QVERIFY(ReadSessionLog(log_).empty());
+    QVERIFY(!AppendSessionLine(log_, SessionLogLine(1, Start, Start, 0)));
+    QVERIFY(clock.elapsed() < 5000);
+    struct stat status {};
+    QVERIFY(::stat(QFile::encodeName(log_).constData(), &status) == 0 && S_ISFIFO(status.st_mode));
+    QFile::remove(log_);
+}
+
+// A log that is a symbolic link is appended to through the link; the
+// target's torn last line is kept, never cut.
+void SessionLogTest::ASymlinkedLogsTargetIsNeverCut()
+{
+    const QString target = dir_.filePath(QStringLiteral("elsewhere.ppl"));
+    const QByteArray before = SessionLogLine(1, Start, Start.addSecs(10), 10) + " 2 05/03/2026 1";
+    WriteLog(target, before);
+    QVERIFY(QFile::link(target, log_));
+    const QByteArray line = SessionLogLine(2, Start, Start.addSecs(20), 20);
+    QVERIFY(AppendSessionLine(log_, line));
+    QVERIFY(QFileInfo(log_).isSymLink());
+    QCOMPARE(ReadLog(target), before + "\r\n" + line);
+    QFile::remove(log_);
+    QFile::remove(target);
 }
 
 // Writers killed at random moments while they append: every line in the
@@ -371,6 +447,43 @@ void SessionLogTest::WindowWithoutALogIsEmpty()
     QCOMPARE(window.Grid()->rowCount(), 3);
     QVERIFY(window.SummaryText().isEmpty());
     QCOMPARE(window.TotalTimeText(), QStringLiteral("Total duration: 0day(s):00h:00m:00s (0 seconds)"));
+}
+
+// With a dark palette the heading rows take the palette's button colours
+// and the heading its own text colour, so that they stay readable; the
+// arrow keys move through the sessions.
+void SessionLogTest::WindowTakesItsColoursFromADarkPalette()
+{
+    const QPalette before = QApplication::palette();
+    QPalette dark;
+    dark.setColor(QPalette::Window, QColor(0x20, 0x20, 0x20));
+    dark.setColor(QPalette::WindowText, QColor(0xEE, 0xEE, 0xEE));
+    dark.setColor(QPalette::Button, QColor(0x30, 0x30, 0x30));
+    dark.setColor(QPalette::ButtonText, QColor(0xF0, 0xF0, 0xF0));
+    dark.setColor(QPalette::Base, QColor(0x18, 0x18, 0x18));
+    dark.setColor(QPalette::Text, QColor(0xF0, 0xF0, 0xF0));
+    QApplication::setPalette(dark);
+    WriteLog(log_, NumberedLines(2));
+    {
+        Session window(log_, QApplication::font());
+        QTableWidget* grid = window.Grid();
+        for (int row : {0, 1}) {
+            QCOMPARE(grid->item(row, 0)->background().color(), QColor(0x30, 0x30, 0x30));
+            QCOMPARE(grid->item(row, 0)->foreground().color(), QColor(0xF0, 0xF0, 0xF0));
+        }
+        QLabel* heading = nullptr;
+        for (QLabel* label : window.findChildren<QLabel*>())
+            if (label->text() == QStringLiteral("Logged Sessions of Qismora")) heading = label;
+        QVERIFY(heading);
+        QVERIFY(heading->styleSheet().isEmpty());
+        QCOMPARE(heading->palette().color(QPalette::WindowText), QColor(0xEE, 0xEE, 0xEE));
+
+        QCOMPARE(grid->currentRow(), 2);
+        QTest::keyClick(grid, Qt::Key_Down);
+        QCOMPARE(grid->currentRow(), 3);
+        QVERIFY(window.SummaryText().startsWith(QStringLiteral("1     ")));
+    }
+    QApplication::setPalette(before);
 }
 
 int main(int argc, char* argv[])
