@@ -1,15 +1,12 @@
 #include "app/cli.h"
 
 #include <CLI/CLI.hpp>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
-#include <fstream>
 #include <istream>
 #include <set>
 #include <sstream>
@@ -17,15 +14,15 @@
 #include <vector>
 
 #include "app/json_output.h"
+#include "app/settlement_output.h"
 #include "case/flow.h"
 #include "case/validation.h"
 #include "reports/reports.h"
+#include "settlement/settlement.h"
 
 namespace qismora::app {
 
 namespace {
-
-constexpr std::uintmax_t kLargestCaseFile = 1024 * 1024;
 
 std::string WithLineFeeds(std::string text)
 {
@@ -80,48 +77,18 @@ private:
     std::set<std::string> shown_;
 };
 
-template <class Reports>
-constexpr bool kReportsRecordFailures = requires(const Reports& r) { r.RunTimeFailure; };
-
-// A failure inside a rule (such as "6 Overflow") as the reports recorded it.
-template <class Reports>
-std::string RunTimeFailureOf(const Reports& reports)
-{
-    if constexpr (kReportsRecordFailures<Reports>) return reports.RunTimeFailure;
-    else return {};
-}
-
-// The command line never shares the desktop's full report file. Once the
-// reports record their run-time failures they also complete without a data
-// folder, and the command line gives none; until then each process keeps
-// the file in a private folder of its own, removed at exit.
-std::filesystem::path CommandLineDataFolder()
-{
-    if constexpr (kReportsRecordFailures<ReportState>) {
-        return {};
-    } else {
-        static const std::filesystem::path folder = [] {
-            const char* tmp = std::getenv("TMPDIR");
-            std::string pattern = std::string(tmp && *tmp ? tmp : "/tmp") + "/qismora-XXXXXX";
-            if (!mkdtemp(pattern.data())) return std::filesystem::path{};
-            static std::filesystem::path created = pattern;
-            std::atexit([] {
-                std::error_code ignored;
-                std::filesystem::remove_all(created, ignored);
-            });
-            return created;
-        }();
-        return folder;
-    }
-}
-
-enum class RunOutcome { Done, Rejected, Failed };
+// Done: the full report ran through. NarrativeFailed: a rule stopped it
+// with a run-time failure; the settlement can still be computed. Failed:
+// the report could not be completed for another reason.
+enum class RunOutcome { Done, Rejected, NarrativeFailed, Failed };
 
 // Loads the case into a fresh case window, validates it and runs the full
-// report. On Failed, failure says what failed.
+// report. The command line gives no data folder: it never shares the
+// desktop's full report file, and the report is the text this run built.
+// On NarrativeFailed and Failed, failure says what failed.
 RunOutcome RunFullReport(CaseSession& session, const InputBoxes& boxes, std::string& failure)
 {
-    session.DataFolder = CommandLineDataFolder();
+    session.DataFolder.clear();
     LoadCaseWindow(session);
     session.Boxes = boxes;
     SwitchGender(session, boxes.GenderIndex);
@@ -129,10 +96,9 @@ RunOutcome RunFullReport(CaseSession& session, const InputBoxes& boxes, std::str
     ValidateCase(session);
     if (session.InputErrorFlag != 0) return RunOutcome::Rejected;
     CreateSaveFullReport(session);
-    failure = RunTimeFailureOf(session.Reports);
-    if (!failure.empty()) {
-        failure = "the report stopped with the run-time failure " + failure;
-        return RunOutcome::Failed;
+    if (!session.Reports.RunTimeFailure.empty()) {
+        failure = session.Reports.RunTimeFailure;
+        return RunOutcome::NarrativeFailed;
     }
     if (!session.Reports.FullReportCompleted) {
         failure = "the full report could not be completed";
@@ -149,28 +115,9 @@ std::string NumberText(const nlohmann::json& value)
     return JsonNumber(value.get<double>());
 }
 
-bool IsKey(const std::string& key)
-{
-    if (key.empty()) return false;
-    for (const char c : key)
-        if (!((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'))) return false;
-    return true;
-}
-
 std::string ErrorLine(const std::string& message, int status)
 {
     return WriteJson(nlohmann::json{{"error", message}, {"status", status}}, true);
-}
-
-// "line 3: unknown key 'Foo'" -> "unknown key 'Foo'": a batch case has no
-// lines of its own.
-std::string WithoutLineNumber(const std::string& message)
-{
-    if (message.rfind("line ", 0) == 0) {
-        const auto colon = message.find(": ");
-        if (colon != std::string::npos) return message.substr(colon + 2);
-    }
-    return message;
 }
 
 }  // namespace
@@ -208,35 +155,6 @@ bool WriteStandardOutput(const std::string& text)
         return false;
     }
     return true;
-}
-
-CaseFileResult ReadCaseFilePathChecked(const std::string& path)
-{
-    CaseFileResult result;
-    const auto fail = [&](const std::string& why) {
-        result.Ok = false;
-        result.Error = "cannot read the case file '" + path + "': " + why;
-        return result;
-    };
-    struct stat info {};
-    if (stat(path.c_str(), &info) != 0) return fail(std::strerror(errno));
-    if (S_ISDIR(info.st_mode)) return fail("it is a folder");
-    if (!S_ISREG(info.st_mode)) return fail("it is not a regular file (a device, a FIFO or a socket)");
-    if (static_cast<std::uintmax_t>(info.st_size) > kLargestCaseFile) return fail("it is larger than 1 MiB");
-
-    std::ifstream file(path, std::ios::binary);
-    if (!file) return fail(std::strerror(errno));
-    std::string content;
-    content.resize(kLargestCaseFile + 1);
-    file.read(content.data(), static_cast<std::streamsize>(content.size()));
-    if (file.bad()) return fail("a read error");
-    content.resize(static_cast<std::size_t>(file.gcount()));
-    if (content.size() > kLargestCaseFile) return fail("it is larger than 1 MiB");
-
-    std::istringstream in(content);
-    result = ReadCaseFile(in);
-    if (!result.Ok) result.Error = path + ": " + result.Error;
-    return result;
 }
 
 CommandLine ParseCommandLine(int argc, const char* const* argv)
@@ -349,9 +267,24 @@ CommandLine ParseCommandLine(int argc, const char* const* argv)
     }
 }
 
+namespace {
+
+// The --json object of a run that was not rejected: the full report's
+// results and the settlement, or where a rule stopped the narrative the
+// settlement with the failure named.
+nlohmann::json CaseJson(const CaseSession& session, RunOutcome outcome, const std::string& failure)
+{
+    const settlement::Settlement settled = settlement::ComputeSettlement(session);
+    if (outcome == RunOutcome::NarrativeFailed)
+        return WithSettlement({{"netEstate", session.Case.Estate.NetEstate}}, settled, failure);
+    return WithSettlement(ResultsAsJson(session), settled, "");
+}
+
+}  // namespace
+
 int RunCaseMode(const CommandLine& command)
 {
-    const CaseFileResult read = ReadCaseFilePathChecked(command.CasePath);
+    const CaseFileResult read = ReadCaseFilePath(command.CasePath);
     if (!read.Ok) {
         PrintError("qismora: " + read.Error);
         return 1;
@@ -360,9 +293,15 @@ int RunCaseMode(const CommandLine& command)
     CommandLineDialogs dialogs(command.AcceptWills, true);
     CaseSession session(dialogs);
     std::string failure;
-    switch (RunFullReport(session, read.Boxes, failure)) {
+    const RunOutcome outcome = RunFullReport(session, read.Boxes, failure);
+    switch (outcome) {
     case RunOutcome::Rejected: return 2;
     case RunOutcome::Failed: PrintError("qismora: " + failure); return 1;
+    case RunOutcome::NarrativeFailed:
+        PrintError("qismora: the full report stopped with the run-time failure " + failure);
+        // The settlement does not depend on the narrative's arithmetic.
+        if (command.Chosen == Mode::Report) return 1;
+        break;
     case RunOutcome::Done: break;
     }
 
@@ -371,11 +310,15 @@ int RunCaseMode(const CommandLine& command)
         return WriteStandardOutput(ForTerminal(WithLineFeeds(session.View.Text3) + "\n", isatty(STDOUT_FILENO) == 1))
                    ? 0
                    : 1;
-    case Mode::Json: return WriteStandardOutput(WriteJson(ResultsAsJson(session), false)) ? 0 : 1;
-    case Mode::Table:
-        // The settlement of the engine is not part of this build yet.
-        PrintError("qismora: --table needs the settlement, which this build does not compute yet");
-        return 1;
+    case Mode::Json: return WriteStandardOutput(WriteJson(CaseJson(session, outcome, failure), false)) ? 0 : 1;
+    case Mode::Table: {
+        const settlement::Settlement settled = settlement::ComputeSettlement(session);
+        if (settled.Rows.empty() && !settled.DecisionFailure.empty()) {
+            PrintError("qismora: the settlement could not be computed: " + settled.DecisionFailure);
+            return 1;
+        }
+        return WriteStandardOutput(ForTerminal(SettlementTable(settled), isatty(STDOUT_FILENO) == 1)) ? 0 : 1;
+    }
     default: return 1;
     }
 }
@@ -386,32 +329,27 @@ std::string BatchLine(const std::string& line, bool acceptWills)
     if (object.is_discarded()) return ErrorLine("malformed JSON", 1);
     if (!object.is_object()) return ErrorLine("a case is one JSON object of case-file keys", 1);
 
-    // The case-file reader applies the key checks; each value is one line.
-    std::string text;
+    std::vector<CaseFileEntry> entries;
+    entries.reserve(object.size());
     for (const auto& [key, value] : object.items()) {
-        if (!IsKey(key)) return ErrorLine("unknown key '" + key + "'", 1);
-        std::string valueText;
-        if (value.is_string()) valueText = value.get<std::string>();
-        else if (value.is_number()) valueText = NumberText(value);
+        if (value.is_string()) entries.push_back({key, value.get<std::string>(), 0});
+        else if (value.is_number()) entries.push_back({key, NumberText(value), 0});
         else return ErrorLine("the value of '" + key + "' is neither a string nor a number", 1);
-        for (const char c : valueText)
-            if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f)
-                return ErrorLine("the value of '" + key + "' holds a control character", 1);
-        text += key + " = " + valueText + "\n";
     }
-    std::istringstream in(text);
-    const CaseFileResult read = ReadCaseFile(in);
-    if (!read.Ok) return ErrorLine(WithoutLineNumber(read.Error), 1);
+    const CaseFileResult read = CaseFromEntries(entries);
+    if (!read.Ok) return ErrorLine(read.Error, 1);
 
     CommandLineDialogs dialogs(acceptWills, false);
     CaseSession session(dialogs);
     std::string failure;
-    switch (RunFullReport(session, read.Boxes, failure)) {
+    const RunOutcome outcome = RunFullReport(session, read.Boxes, failure);
+    switch (outcome) {
     case RunOutcome::Rejected: return ErrorLine(WithLineFeeds(dialogs.Last()), 2);
     case RunOutcome::Failed: return ErrorLine(failure, 1);
+    case RunOutcome::NarrativeFailed:
     case RunOutcome::Done: break;
     }
-    return WriteJson(ResultsAsJson(session), true);
+    return WriteJson(CaseJson(session, outcome, failure), true);
 }
 
 int RunBatch(std::istream& in, bool acceptWills)

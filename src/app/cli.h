@@ -25,10 +25,6 @@ struct CommandLine {
 // runs, the desktop included.
 CommandLine ParseCommandLine(int argc, const char* const* argv);
 
-// Reads a case file: a regular file of at most 1 MiB, read to its end
-// without a read error, then checked key by key. Error names the file.
-CaseFileResult ReadCaseFilePathChecked(const std::string& path);
-
 // Runs --report, --json or --table on the parsed command line and returns
 // the exit status.
 int RunCaseMode(const CommandLine& command);

@@ -71,7 +71,7 @@ int RunDesktop(int argc, char** argv)
 // The result document as PDF, built by the windows module.
 int RunPdf(const qismora::app::CommandLine& command)
 {
-    const qismora::CaseFileResult read = qismora::app::ReadCaseFilePathChecked(command.CasePath);
+    const qismora::CaseFileResult read = qismora::ReadCaseFilePath(command.CasePath);
     if (!read.Ok) {
         std::fprintf(stderr, "qismora: %s\n", read.Error.c_str());
         return 1;

@@ -37,28 +37,6 @@ nlohmann::json WithSettlement(nlohmann::json results, const settlement::Settleme
     return results;
 }
 
-std::string IndianGrouping(const std::string& amount)
-{
-    std::string sign;
-    std::string rest = amount;
-    if (!rest.empty() && rest[0] == '-') {
-        sign = "-";
-        rest.erase(0, 1);
-    }
-    const auto point = rest.find('.');
-    std::string whole = rest.substr(0, point);
-    const std::string fraction = point == std::string::npos ? "" : rest.substr(point);
-    if (whole.size() <= 3) return sign + whole + fraction;
-    std::string grouped = whole.substr(whole.size() - 3);
-    std::size_t end = whole.size() - 3;
-    while (end > 0) {
-        const std::size_t start = end >= 2 ? end - 2 : 0;
-        grouped = whole.substr(start, end - start) + "," + grouped;
-        end = start;
-    }
-    return sign + grouped + fraction;
-}
-
 namespace {
 
 // Characters, not bytes: a UTF-8 continuation byte adds no width.
@@ -96,10 +74,10 @@ std::string SettlementTable(const settlement::Settlement& s)
     for (const settlement::Row& row : s.Rows) {
         std::string heir = row.Heir;
         if (!row.ExcludedBy.empty()) heir += " (" + row.ExcludedBy + ")";
-        lines.push_back({heir, std::to_string(row.Count), row.Share, IndianGrouping(row.Each), IndianGrouping(row.Amount)});
+        lines.push_back({heir, std::to_string(row.Count), row.Share, settlement::GroupIndian(row.Each), settlement::GroupIndian(row.Amount)});
         total = AddAmounts(total, row.Amount);
     }
-    lines.push_back({"Total", "", "", "", IndianGrouping(total)});
+    lines.push_back({"Total", "", "", "", settlement::GroupIndian(total)});
 
     std::array<std::size_t, 5> widths{};
     for (const Line& line : lines)

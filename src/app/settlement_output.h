@@ -23,10 +23,6 @@ nlohmann::json SettlementAsJson(const settlement::Settlement& s);
 nlohmann::json WithSettlement(nlohmann::json results, const settlement::Settlement& s,
                               const std::string& narrativeFailure);
 
-// "437500.00" -> "4,37,500.00": the last three digits of the rupees, then
-// groups of two, as amounts are written in India.
-std::string IndianGrouping(const std::string& amount);
-
 // The settlement as a text table: heir, count, share, each, amount, one
 // line per row, the total under it; amounts with Indian digit grouping,
 // columns aligned (names by their characters, not their bytes).

@@ -57,7 +57,7 @@ done
 # Case files that are not files, or too large.
 mkfifo "$work/fifo"
 head -c 1100000 /dev/zero | tr '\0' '#' >"$work/large.ini"
-expect "a folder" 1 "it is a folder" --json "$work"
+expect "a folder" 1 "is a folder, not a case file" --json "$work"
 expect "/dev/zero" 1 "not a regular file" --report /dev/zero
 expect "a FIFO" 1 "not a regular file" --json "$work/fifo"
 expect "larger than 1 MiB" 1 "larger than 1 MiB" --json "$work/large.ini"
@@ -121,6 +121,42 @@ $(cat "$work/diff")"
 done
 [ "$(wc -l <"$work/batch.out")" -ge 12 ] || fail "the batch wrote fewer lines than cases"
 "$exe" --batch "$case" </dev/null >/dev/null 2>&1 && fail "--batch with a case file is not a usage error"
+
+# Who gets what. A wife and two sons on the default estate of 10,000: the
+# wife takes 1/8 (1,250) because there are children, the sons the residue
+# 7/8 (8,750), 4,375 each.
+printf 'Wives = 1\nSons = 2\n' >"$work/wife_two_sons.ini"
+expect "table" 0 "" --table "$work/wife_two_sons.ini"
+cat >"$work/table.expected" <<'TABLE'
+Heir   Count  Share      Each     Amount
+----------------------------------------
+Wives      1    1/8  1,250.00   1,250.00
+Sons       2    7/8  4,375.00   8,750.00
+----------------------------------------
+Total                          10,000.00
+TABLE
+diff "$work/table.expected" "$work/out" >"$work/diff" || fail "the table differs:
+$(cat "$work/diff")"
+expect "table of a rejected case" 2 "For Father write 1 if alive, or 0 if dead." --table "$cases/father_two.ini"
+"$exe" --json "$work/wife_two_sons.ini" 2>/dev/null | compact >"$work/out"
+grep -qF '"settlement":{"heirs":[{"amount":"1250.00","count":1,"heir":"Wives","persons":[{"amount":"1250.00","name":"Wife 1","share":"1/8"}],"share":"1/8"},{"amount":"8750.00","count":2,"heir":"Sons","persons":[{"amount":"4375.00","name":"Son 1","share":"7/16"},{"amount":"4375.00","name":"Son 2","share":"7/16"}],"share":"7/8"}],"netEstate":"10000.00"}' "$work/out" ||
+  fail "--json lacks the settlement: $(cat "$work/out")"
+
+# A gross estate of 10,000,000,000 beside husband, father and mother: the
+# narrative's 32-bit arithmetic overflows; the settlement does not. The
+# husband takes 1/2, the mother 1/3 of the remaining half (1/6), the father
+# the rest (1/3).
+printf 'Gender = Female\nGrossEstate = 10000000000\nFuneralExpenses = 0\nDebts = 0\nWills = 0\nHusband = 1\nFather = 1\nMother = 1\n' >"$work/overflow.ini"
+expect "report of an overflow" 1 "the run-time failure 6 Overflow" --report "$work/overflow.ini"
+[ -s "$work/out" ] && fail "report of an overflow: something was printed on standard output"
+grep -qi "data folder" "$work/err" && fail "report of an overflow blames the data folder: $(cat "$work/err")"
+expect "json of an overflow" 0 "the run-time failure 6 Overflow" --json "$work/overflow.ini"
+compact <"$work/out" >"$work/compact"
+grep -qF '"narrativeFailure":"6 Overflow","netEstate":10000000000,"settlement":{"heirs":[{"amount":"5000000000.00","count":1,"heir":"Husband"' "$work/compact" ||
+  fail "json of an overflow: $(cat "$work/compact")"
+grep -qF '"distribution"' "$work/compact" && fail "json of an overflow keeps the narrative's distribution"
+expect "table of an overflow" 0 "6 Overflow" --table "$work/overflow.ini"
+grep -qF 'Husband      1    1/2  5,00,00,00,000.00' "$work/out" || fail "table of an overflow: $(cat "$work/out")"
 
 echo "$((failures == 0 ? 1 : 0)) passed, $failures failed"
 [ "$failures" -eq 0 ]

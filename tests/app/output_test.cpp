@@ -137,16 +137,6 @@ TEST(SettlementOutput, TableTotalAddsPaiseExactly)
     EXPECT_EQ(last, "Total" + std::string(24, ' ') + "1,000.50\n") << table;
 }
 
-TEST(SettlementOutput, IndianGrouping)
-{
-    const std::vector<std::pair<std::string, std::string>> rows = {
-        {"0.00", "0.00"},           {"999.99", "999.99"},         {"1000.00", "1,000.00"},
-        {"437500.00", "4,37,500.00"}, {"1000000.00", "10,00,000.00"}, {"5000000000.00", "5,00,00,00,000.00"},
-        {"-12345.50", "-12,345.50"},
-    };
-    for (const auto& [plain, grouped] : rows) EXPECT_EQ(IndianGrouping(plain), grouped);
-}
-
 struct BatchRow {
     const char* Input;
     const char* Output;
@@ -158,9 +148,10 @@ TEST(BatchLine, RejectedAndMalformedCasesGiveAnErrorLine)
         {"{\"Sons\": ", R"({"error":"malformed JSON","status":1})"},
         {"[1, 2]", R"({"error":"a case is one JSON object of case-file keys","status":1})"},
         {R"({"Sonz": 1})", R"({"error":"unknown key 'Sonz'","status":1})"},
-        {R"({"Sons = 1\nFather": 1})", R"({"error":"unknown key 'Sons = 1\nFather'","status":1})"},
+        {R"({"Sons = 1\nFather": 1})", R"x({"error":"a key holds a control character (U+000A)","status":1})x"},
+        {R"({"Sons = 1": 1})", R"({"error":"unknown key 'Sons = 1'","status":1})"},
         {R"({"Sons": [1]})", R"({"error":"the value of 'Sons' is neither a string nor a number","status":1})"},
-        {R"({"DeceasedName": "A\nFather = 2"})", R"({"error":"the value of 'DeceasedName' holds a control character","status":1})"},
+        {R"({"DeceasedName": "A\nFather = 2"})", R"x({"error":"the value of 'DeceasedName' holds a control character (U+000A)","status":1})x"},
         {R"({"Gender": "Male", "Husband": 1})",
          R"x({"error":"the key 'Husband' does not fit a male deceased (use Wives, or Gender = Female)","status":1})x"},
         {R"({"Father": 2})", R"({"error":"For Father write 1 if alive, or 0 if dead.","status":2})"},
