@@ -158,5 +158,12 @@ grep -qF '"distribution"' "$work/compact" && fail "json of an overflow keeps the
 expect "table of an overflow" 0 "6 Overflow" --table "$work/overflow.ini"
 grep -qF 'Husband      1    1/2  5,00,00,00,000.00' "$work/out" || fail "table of an overflow: $(cat "$work/out")"
 
+# The result document as PDF, written by the windows module, without a
+# display.
+"${nodisplay[@]}" timeout 120 "$exe" --pdf --wills=accept "$work/wife_two_sons.ini" "$work/result.pdf" 2>"$work/err" ||
+  fail "--pdf: exit status $? ($(cat "$work/err"))"
+[ "$(head -c 5 "$work/result.pdf" 2>/dev/null)" = "%PDF-" ] || fail "--pdf wrote no PDF file"
+expect "--pdf without the output file" 1 "--pdf takes the case file and the PDF file to write" --pdf "$work/wife_two_sons.ini"
+
 echo "$((failures == 0 ? 1 : 0)) passed, $failures failed"
 [ "$failures" -eq 0 ]
