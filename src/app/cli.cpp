@@ -1,20 +1,24 @@
 #include "app/cli.h"
 
-#include <QCommandLineParser>
-#include <QCoreApplication>
-#include <QJsonDocument>
-#include <QStandardPaths>
+#include <CLI/CLI.hpp>
+#include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
-#include <fstream>
+#include <cstdlib>
+#include <cstring>
+#include <istream>
 #include <set>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "app/json_output.h"
-#include "case/case_file.h"
+#include "app/settlement_output.h"
 #include "case/flow.h"
 #include "case/validation.h"
 #include "reports/reports.h"
+#include "settlement/settlement.h"
 
 namespace qismora::app {
 
@@ -31,127 +35,341 @@ std::string WithLineFeeds(std::string text)
     return out;
 }
 
-// Messages go to standard error, each text once; the wills question gets
-// the answer chosen on the command line.
+bool StandardErrorIsTerminal()
+{
+    static const bool terminal = isatty(STDERR_FILENO) == 1;
+    return terminal;
+}
+
+void PrintError(const std::string& text)
+{
+    const std::string line = ForTerminal(text, StandardErrorIsTerminal()) + "\n";
+    std::fwrite(line.data(), 1, line.size(), stderr);
+}
+
+// The messages of a run. On the single-case command line they go to
+// standard error, each text once, as they come; the batch keeps them for
+// its error line. The wills question gets the answer chosen on the
+// command line.
 class CommandLineDialogs : public Dialogs {
 public:
-    explicit CommandLineDialogs(bool acceptWills) : acceptWills_(acceptWills) {}
+    CommandLineDialogs(bool acceptWills, bool echo) : acceptWills_(acceptWills), echo_(echo) {}
 
     MessageAnswer Message(const std::string& text, MessageIcon, MessageButtons buttons) override
     {
         MessageAnswer answer = MessageAnswer::Ok;
         if (buttons != MessageButtons::Ok) answer = acceptWills_ ? MessageAnswer::Yes : MessageAnswer::No;
-        if (shown_.insert(text).second) {
-            std::fprintf(stderr, "%s\n", WithLineFeeds(text).c_str());
+        last_ = text;
+        if (echo_ && shown_.insert(text).second) {
+            PrintError(WithLineFeeds(text));
             if (buttons != MessageButtons::Ok)
-                std::fprintf(stderr, "(answered %s)\n", answer == MessageAnswer::Yes ? "Yes" : "No");
+                PrintError(answer == MessageAnswer::Yes ? "(answered Yes)" : "(answered No)");
         }
         return answer;
     }
 
+    const std::string& Last() const { return last_; }
+
 private:
     bool acceptWills_;
+    bool echo_;
+    std::string last_;
     std::set<std::string> shown_;
 };
 
-}  // namespace
+// Done: the full report ran through. NarrativeFailed: a rule stopped it
+// with a run-time failure; the settlement can still be computed. Failed:
+// the report could not be completed for another reason.
+enum class RunOutcome { Done, Rejected, NarrativeFailed, Failed };
 
-bool WantsCommandLine(int argc, char** argv)
+// Loads the case into a fresh case window, validates it and runs the full
+// report. The command line gives no data folder: it never shares the
+// desktop's full report file, and the report is the text this run built.
+// On NarrativeFailed and Failed, failure says what failed.
+RunOutcome RunFullReport(CaseSession& session, const InputBoxes& boxes, std::string& failure)
 {
-    for (int i = 1; i < argc; ++i) {
-        const std::string arg = argv[i];
-        if (arg == "--json" || arg == "--report" || arg == "--version" || arg == "--help" || arg == "-h" ||
-            arg == "-v" || arg.rfind("--wills", 0) == 0 || arg.rfind("--json=", 0) == 0 ||
-            arg.rfind("--report=", 0) == 0)
-            return true;
-    }
-    return false;
-}
-
-int RunCommandLine(int argc, char** argv)
-{
-    QCoreApplication app(argc, argv);
-    QCoreApplication::setOrganizationName("Qismora");
-    QCoreApplication::setApplicationName("Qismora");
-    QCoreApplication::setApplicationVersion(QISMORA_VERSION);
-
-    QCommandLineParser parser;
-    parser.setApplicationDescription("Qismora: division of a deceased Muslim's estate under the Islamic law "
-                                     "of inheritance as applied in Indian Muslim personal law.");
-    const QCommandLineOption reportOption("report", "Print the full report (steps 1 to 3) of the case.", "CASE.ini");
-    const QCommandLineOption jsonOption("json", "Print the results of the full report as one JSON object.",
-                                        "CASE.ini");
-    const QCommandLineOption willsOption(
-        "wills", "The answer to the wills question: limit (No, the default) or accept (Yes).", "limit|accept",
-        "limit");
-    parser.addOption(reportOption);
-    parser.addOption(jsonOption);
-    parser.addOption(willsOption);
-    parser.addHelpOption();
-    parser.addVersionOption();
-    if (!parser.parse(QCoreApplication::arguments())) {
-        std::fprintf(stderr, "qismora: %s\n", qPrintable(parser.errorText()));
-        return 1;
-    }
-    if (parser.isSet("help")) {
-        std::fputs(qPrintable(parser.helpText()), stdout);
-        return 0;
-    }
-    if (parser.isSet("version")) {
-        std::printf("qismora %s\n", QISMORA_VERSION);
-        return 0;
-    }
-    const bool wantReport = parser.isSet(reportOption);
-    const bool wantJson = parser.isSet(jsonOption);
-    if (wantReport == wantJson) {
-        std::fprintf(stderr, "qismora: give either --report CASE.ini or --json CASE.ini (see --help)\n");
-        return 1;
-    }
-    const QString wills = parser.value(willsOption);
-    if (wills != "limit" && wills != "accept") {
-        std::fprintf(stderr, "qismora: --wills takes limit or accept, not '%s'\n", qPrintable(wills));
-        return 1;
-    }
-    if (!parser.positionalArguments().isEmpty()) {
-        std::fprintf(stderr, "qismora: unexpected argument '%s'\n", qPrintable(parser.positionalArguments().first()));
-        return 1;
-    }
-
-    const std::string path = (wantReport ? parser.value(reportOption) : parser.value(jsonOption)).toStdString();
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
-        std::fprintf(stderr, "qismora: cannot read the case file '%s'\n", path.c_str());
-        return 1;
-    }
-    const CaseFileResult read = ReadCaseFile(file);
-    if (!read.Ok) {
-        std::fprintf(stderr, "qismora: %s: %s\n", path.c_str(), read.Error.c_str());
-        return 1;
-    }
-
-    CommandLineDialogs dialogs(wills == "accept");
-    CaseSession session(dialogs);
-    session.DataFolder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).toStdString();
+    session.DataFolder.clear();
     LoadCaseWindow(session);
-    session.Boxes = read.Boxes;
-    SwitchGender(session, read.Boxes.GenderIndex);
-
+    session.Boxes = boxes;
+    SwitchGender(session, boxes.GenderIndex);
     // Validation first: a rejected input ends the run with its message.
     ValidateCase(session);
-    if (session.InputErrorFlag != 0) return 2;
-
+    if (session.InputErrorFlag != 0) return RunOutcome::Rejected;
     CreateSaveFullReport(session);
+    if (!session.Reports.RunTimeFailure.empty()) {
+        failure = session.Reports.RunTimeFailure;
+        return RunOutcome::NarrativeFailed;
+    }
     if (!session.Reports.FullReportCompleted) {
-        std::fprintf(stderr, "qismora: the full report could not be completed (is the data folder '%s' writable?)\n",
-                     session.DataFolder.string().c_str());
+        failure = "the full report could not be completed";
+        return RunOutcome::Failed;
+    }
+    return RunOutcome::Done;
+}
+
+// The text of a JSON number given as a batch value, as a user would type
+// it into the box.
+std::string NumberText(const nlohmann::json& value)
+{
+    if (value.is_number_integer()) return value.dump();
+    return JsonNumber(value.get<double>());
+}
+
+std::string ErrorLine(const std::string& message, int status)
+{
+    return WriteJson(nlohmann::json{{"error", message}, {"status", status}}, true);
+}
+
+}  // namespace
+
+std::string ForTerminal(const std::string& text, bool terminal)
+{
+    if (!terminal) return text;
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if ((c < 0x20 && c != '\n' && c != '\t') || c == 0x7f) {
+            out += '^';
+            out += static_cast<char>(c ^ 0x40);
+        } else if (c == 0xC2 && i + 1 < text.size() && static_cast<unsigned char>(text[i + 1]) >= 0x80 &&
+                   static_cast<unsigned char>(text[i + 1]) <= 0x9f) {
+            // The C1 controls (U+0080 to U+009F), CSI among them.
+            char code[16];
+            std::snprintf(code, sizeof code, "<U+%04X>", static_cast<unsigned char>(text[i + 1]));
+            out += code;
+            ++i;
+        } else {
+            out += static_cast<char>(c);
+        }
+    }
+    return out;
+}
+
+bool WriteStandardOutput(const std::string& text)
+{
+    if (!text.empty()) std::fwrite(text.data(), 1, text.size(), stdout);
+    if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+        const int error = errno;
+        PrintError(std::string("qismora: cannot write to standard output: ") + std::strerror(error));
+        return false;
+    }
+    return true;
+}
+
+CommandLine ParseCommandLine(int argc, const char* const* argv)
+{
+    CommandLine command;
+    CLI::App app("Qismora: division of a deceased Muslim's estate under the Islamic law of inheritance as applied "
+                 "in Indian Muslim personal law.\nWithout options, or with only a case file, starts the desktop "
+                 "calculator.",
+                 "qismora");
+    app.set_help_flag("-h,--help", "Print this help and exit.");
+    app.set_help_all_flag("--help-all", "Print this help and exit.");
+    std::vector<std::string> report, json, table, pdf, files;
+    std::string wills = "limit";
+    bool batch = false, version = false;
+    auto* reportOption = app.add_option("--report", report, "Print the full report (steps 1 to 3) of the case.")
+                             ->type_name("CASE.ini")
+                             ->expected(0, 1)
+                             ->allow_extra_args(false);
+    auto* jsonOption = app.add_option("--json", json, "Print the results of the full report as one JSON object.")
+                           ->type_name("CASE.ini")
+                           ->expected(0, 1)
+                             ->allow_extra_args(false);
+    auto* tableOption = app.add_option("--table", table, "Print who gets what as a text table.")
+                            ->type_name("CASE.ini")
+                            ->expected(0, 1)
+                             ->allow_extra_args(false);
+    auto* pdfOption = app.add_option("--pdf", pdf, "Write the result document of the case as PDF.")
+                          ->type_name("CASE.ini OUT.pdf")
+                          ->expected(0, 2)
+                          ->allow_extra_args(false);
+    auto* batchOption =
+        app.add_flag("--batch", batch, "Read one JSON object of case-file keys a line on standard input; print one "
+                                "JSON line a case.");
+    auto* willsOption =
+        app.add_option("--wills", wills, "The answer to the wills question: limit (No, the default) or accept (Yes).")
+            ->type_name("limit|accept");
+    auto* versionOption = app.add_flag("-v,--version", version, "Print the version and exit.");
+    app.add_option("files", files, "The case file (and the PDF file for --pdf); a case file alone opens it in the "
+                                   "desktop calculator.")
+        ->type_name("");
+
+    const auto done = [&](int status) {
+        command.Chosen = Mode::Done;
+        command.Status = status;
+        return command;
+    };
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::CallForHelp&) {
+        std::fputs(app.help().c_str(), stdout);
+        return done(WriteStandardOutput("") ? 0 : 1);
+    } catch (const CLI::CallForAllHelp&) {
+        std::fputs(app.help("", CLI::AppFormatMode::All).c_str(), stdout);
+        return done(WriteStandardOutput("") ? 0 : 1);
+    } catch (const CLI::ParseError& error) {
+        PrintError(std::string("qismora: ") + error.what() + " (see --help)");
+        return done(1);
+    }
+    if (versionOption->count() > 0) {
+        return done(WriteStandardOutput("qismora " QISMORA_VERSION "\n") ? 0 : 1);
+    }
+
+    int modes = 0;
+    std::vector<std::string> paths;
+    if (reportOption->count() > 0) ++modes, command.Chosen = Mode::Report, paths = report;
+    if (jsonOption->count() > 0) ++modes, command.Chosen = Mode::Json, paths = json;
+    if (tableOption->count() > 0) ++modes, command.Chosen = Mode::Table, paths = table;
+    if (pdfOption->count() > 0) ++modes, command.Chosen = Mode::Pdf, paths = pdf;
+    if (batchOption->count() > 0) ++modes, command.Chosen = Mode::Batch;
+    paths.insert(paths.end(), files.begin(), files.end());
+    std::erase(paths, std::string());  // an option given without its value
+
+    if (modes > 1) {
+        PrintError("qismora: give one of --report, --json, --table, --pdf or --batch (see --help)");
+        return done(1);
+    }
+    if (wills != "limit" && wills != "accept") {
+        PrintError("qismora: --wills takes limit or accept, not '" + wills + "'");
+        return done(1);
+    }
+    command.AcceptWills = wills == "accept";
+
+    const auto needs = [&](std::size_t count, const char* usage) {
+        if (paths.size() == count) return true;
+        if (paths.size() < count) PrintError(std::string("qismora: ") + usage + " (see --help)");
+        else PrintError("qismora: unexpected argument '" + paths[count] + "'");
+        return false;
+    };
+    switch (command.Chosen) {
+    case Mode::Desktop:
+        if (willsOption->count() > 0) {
+            PrintError("qismora: give either --report CASE.ini or --json CASE.ini (see --help)");
+            return done(1);
+        }
+        if (!needs(paths.empty() ? 0 : 1, "")) return done(1);
+        if (!paths.empty()) command.CasePath = paths[0];
+        return command;
+    case Mode::Batch:
+        if (!needs(0, "")) return done(1);
+        return command;
+    case Mode::Pdf:
+        if (!needs(2, "--pdf takes the case file and the PDF file to write")) return done(1);
+        command.CasePath = paths[0];
+        command.OutputPath = paths[1];
+        return command;
+    default:
+        if (!needs(1, "give either --report CASE.ini or --json CASE.ini")) return done(1);
+        command.CasePath = paths[0];
+        return command;
+    }
+}
+
+namespace {
+
+// The --json object of a run that was not rejected: the full report's
+// results and the settlement, or where a rule stopped the narrative the
+// settlement with the failure named.
+nlohmann::json CaseJson(const CaseSession& session, RunOutcome outcome, const std::string& failure)
+{
+    const settlement::Settlement settled = settlement::ComputeSettlement(session);
+    if (outcome == RunOutcome::NarrativeFailed)
+        return WithSettlement({{"netEstate", session.Case.Estate.NetEstate}}, settled, failure);
+    return WithSettlement(ResultsAsJson(session), settled, "");
+}
+
+}  // namespace
+
+int RunCaseMode(const CommandLine& command)
+{
+    const CaseFileResult read = ReadCaseFilePath(command.CasePath);
+    if (!read.Ok) {
+        PrintError("qismora: " + read.Error);
         return 1;
     }
-    if (wantReport) {
-        std::fputs(WithLineFeeds(session.View.Text3).c_str(), stdout);
-        std::fputs("\n", stdout);
-    } else {
-        const QJsonDocument document(ResultsAsJson(session));
-        std::fputs(document.toJson(QJsonDocument::Indented).constData(), stdout);
+
+    CommandLineDialogs dialogs(command.AcceptWills, true);
+    CaseSession session(dialogs);
+    std::string failure;
+    const RunOutcome outcome = RunFullReport(session, read.Boxes, failure);
+    switch (outcome) {
+    case RunOutcome::Rejected: return 2;
+    case RunOutcome::Failed: PrintError("qismora: " + failure); return 1;
+    case RunOutcome::NarrativeFailed:
+        PrintError("qismora: the full report stopped with the run-time failure " + failure);
+        // The settlement does not depend on the narrative's arithmetic.
+        if (command.Chosen == Mode::Report) return 1;
+        break;
+    case RunOutcome::Done: break;
+    }
+
+    switch (command.Chosen) {
+    case Mode::Report:
+        return WriteStandardOutput(ForTerminal(WithLineFeeds(session.View.Text3) + "\n", isatty(STDOUT_FILENO) == 1))
+                   ? 0
+                   : 1;
+    case Mode::Json: return WriteStandardOutput(WriteJson(CaseJson(session, outcome, failure), false)) ? 0 : 1;
+    case Mode::Table: {
+        const settlement::Settlement settled = settlement::ComputeSettlement(session);
+        if (settled.Rows.empty() && !settled.DecisionFailure.empty()) {
+            PrintError("qismora: the settlement could not be computed: " + settled.DecisionFailure);
+            return 1;
+        }
+        return WriteStandardOutput(ForTerminal(SettlementTable(settled), isatty(STDOUT_FILENO) == 1)) ? 0 : 1;
+    }
+    default: return 1;
+    }
+}
+
+std::string BatchLine(const std::string& line, bool acceptWills)
+{
+    const nlohmann::json object = nlohmann::json::parse(line, nullptr, false);
+    if (object.is_discarded()) return ErrorLine("malformed JSON", 1);
+    if (!object.is_object()) return ErrorLine("a case is one JSON object of case-file keys", 1);
+
+    std::vector<CaseFileEntry> entries;
+    entries.reserve(object.size());
+    for (const auto& [key, value] : object.items()) {
+        if (value.is_string()) entries.push_back({key, value.get<std::string>(), 0});
+        else if (value.is_number()) entries.push_back({key, NumberText(value), 0});
+        else return ErrorLine("the value of '" + key + "' is neither a string nor a number", 1);
+    }
+    const CaseFileResult read = CaseFromEntries(entries);
+    if (!read.Ok) return ErrorLine(read.Error, 1);
+
+    CommandLineDialogs dialogs(acceptWills, false);
+    CaseSession session(dialogs);
+    std::string failure;
+    const RunOutcome outcome = RunFullReport(session, read.Boxes, failure);
+    switch (outcome) {
+    case RunOutcome::Rejected: return ErrorLine(WithLineFeeds(dialogs.Last()), 2);
+    case RunOutcome::Failed: return ErrorLine(failure, 1);
+    case RunOutcome::NarrativeFailed:
+    case RunOutcome::Done: break;
+    }
+    return WriteJson(CaseJson(session, outcome, failure), true);
+}
+
+int RunBatch(std::istream& in, bool acceptWills)
+{
+    std::string line;
+    std::string out;
+    while (std::getline(in, line)) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (line.find_first_not_of(" \t") == std::string::npos) continue;  // blank lines carry no case
+        out += BatchLine(line, acceptWills);
+        out += '\n';
+        if (out.size() >= 64 * 1024) {
+            if (!WriteStandardOutput(out)) return 1;
+            out.clear();
+        }
+    }
+    if (!WriteStandardOutput(out)) return 1;
+    if (in.bad()) {
+        PrintError("qismora: a read error on standard input");
+        return 1;
     }
     return 0;
 }

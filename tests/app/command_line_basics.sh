@@ -33,13 +33,13 @@ expect "repeated key" 1 "line 2: the key 'Sons' is repeated" --json "$work/repea
 printf 'Gender = Male\nHusband = 1\n' >"$work/spouse.ini"
 expect "spouse of the wrong gender" 1 "line 2: the key 'Husband'" --json "$work/spouse.ini"
 
-expect "missing file" 1 "cannot read the case file" --json "$work/nowhere.ini"
+expect "missing file" 1 "nowhere.ini: cannot be opened" --json "$work/nowhere.ini"
 expect "bad wills answer" 1 "--wills takes limit or accept" --json "$work/empty.ini" --wills=maybe
 expect "no mode" 1 "give either --report" --wills=accept
 
 printf 'Wills = 6201\n' >"$work/wills.ini"
 expect "wills limited" 0 "(answered No)" --json "$work/wills.ini"
-grep -q '"netEstate": 6400' "$work/out" || fail "wills limited: net estate is not 6400"
+grep -q '"netEstate": 8400' "$work/out" || fail "wills limited: net estate is not 8400 (the wills cut to a third of 12600)"
 expect "wills accepted" 0 "(answered Yes)" --json "$work/wills.ini" --wills=accept
 grep -q '"netEstate": 6399' "$work/out" || fail "wills accepted: net estate is not 6399"
 

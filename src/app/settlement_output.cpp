@@ -1,0 +1,108 @@
+#include "app/settlement_output.h"
+
+#include <algorithm>
+#include <array>
+#include <vector>
+
+namespace qismora::app {
+
+nlohmann::json SettlementAsJson(const settlement::Settlement& s)
+{
+    nlohmann::json heirs = nlohmann::json::array();
+    for (const settlement::Row& row : s.Rows) {
+        nlohmann::json persons = nlohmann::json::array();
+        for (const settlement::Person& p : row.Persons)
+            persons.push_back({{"name", p.Name}, {"share", p.Share}, {"amount", p.Amount}});
+        nlohmann::json heir = {{"heir", row.Heir},
+                               {"count", row.Count},
+                               {"share", row.Share},
+                               {"amount", row.Amount},
+                               {"persons", std::move(persons)}};
+        if (!row.ExcludedBy.empty()) heir["excludedBy"] = row.ExcludedBy;
+        heirs.push_back(std::move(heir));
+    }
+    return {{"netEstate", s.NetEstate}, {"heirs", std::move(heirs)}};
+}
+
+nlohmann::json WithSettlement(nlohmann::json results, const settlement::Settlement& s,
+                              const std::string& narrativeFailure)
+{
+    if (!narrativeFailure.empty()) {
+        nlohmann::json kept = nlohmann::json::object();
+        if (results.is_object() && results.contains("netEstate")) kept["netEstate"] = results["netEstate"];
+        kept["narrativeFailure"] = narrativeFailure;
+        results = std::move(kept);
+    }
+    results["settlement"] = SettlementAsJson(s);
+    return results;
+}
+
+namespace {
+
+// Characters, not bytes: a UTF-8 continuation byte adds no width.
+std::size_t Width(const std::string& text)
+{
+    return static_cast<std::size_t>(
+        std::count_if(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+}
+
+// "1234.56" + "0.44" exactly, in paise, as text with two decimals.
+std::string AddAmounts(const std::string& a, const std::string& b)
+{
+    const auto paise = [](const std::string& text) {
+        long long whole = 0, cents = 0;
+        const auto point = text.find('.');
+        for (std::size_t i = 0; i < std::min(point, text.size()); ++i) whole = whole * 10 + (text[i] - '0');
+        if (point != std::string::npos)
+            for (std::size_t i = point + 1; i < text.size() && i < point + 3; ++i) cents = cents * 10 + (text[i] - '0');
+        return whole * 100 + cents;
+    };
+    const long long sum = paise(a) + paise(b);
+    std::string cents = std::to_string(sum % 100);
+    if (cents.size() < 2) cents = "0" + cents;
+    return std::to_string(sum / 100) + "." + cents;
+}
+
+}  // namespace
+
+std::string SettlementTable(const settlement::Settlement& s)
+{
+    using Line = std::array<std::string, 5>;
+    std::vector<Line> lines;
+    lines.push_back({"Heir", "Count", "Share", "Each", "Amount"});
+    std::string total = "0.00";
+    for (const settlement::Row& row : s.Rows) {
+        std::string heir = row.Heir;
+        if (!row.ExcludedBy.empty()) heir += " (" + row.ExcludedBy + ")";
+        lines.push_back({heir, std::to_string(row.Count), row.Share, settlement::GroupIndian(row.Each), settlement::GroupIndian(row.Amount)});
+        total = AddAmounts(total, row.Amount);
+    }
+    lines.push_back({"Total", "", "", "", settlement::GroupIndian(total)});
+
+    std::array<std::size_t, 5> widths{};
+    for (const Line& line : lines)
+        for (std::size_t c = 0; c < widths.size(); ++c) widths[c] = std::max(widths[c], Width(line[c]));
+
+    std::string out;
+    const auto emit = [&](const Line& line) {
+        std::string text;
+        for (std::size_t c = 0; c < line.size(); ++c) {
+            const std::string padding(widths[c] - Width(line[c]), ' ');
+            if (c > 0) text += "  ";
+            text += c == 0 ? line[c] + padding : padding + line[c];  // names left, figures right
+        }
+        while (!text.empty() && text.back() == ' ') text.pop_back();
+        out += text + "\n";
+    };
+    std::size_t ruleWidth = 0;
+    for (std::size_t w : widths) ruleWidth += w;
+    ruleWidth += 2 * (widths.size() - 1);
+    emit(lines.front());
+    out += std::string(ruleWidth, '-') + "\n";
+    for (std::size_t i = 1; i + 1 < lines.size(); ++i) emit(lines[i]);
+    out += std::string(ruleWidth, '-') + "\n";
+    emit(lines.back());
+    return out;
+}
+
+}  // namespace qismora::app
