@@ -32,6 +32,14 @@ int RunDesktop(int argc, char** argv)
     main.StartUp();
     if (main.Ended()) return 0;
 
+    // `qismora CASE`: the one argument that is not an option (Qt has taken
+    // its own) names a case file, and the case window opens on it.
+    QStringList files;
+    const QStringList arguments = QApplication::arguments();
+    for (qsizetype i = 1; i < arguments.size(); ++i)
+        if (!arguments[i].startsWith(QLatin1Char('-'))) files << arguments[i];
+    if (files.size() == 1) main.OpenCaseFile(files.front());
+
     // For measuring the start-up only: the program ends once its main window
     // is on the screen. The exit routine does not run, so nothing is stored
     // and the session log is left as it was.

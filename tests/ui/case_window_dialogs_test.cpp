@@ -186,7 +186,9 @@ private slots:
     }
 
     // The negative-estate notice: once per command, over the new figure.
-    // Debts of 17000: 18600 - 1000 - 17000 - 2600 = -2000.
+    // Debts of 17000: the wills of 2600 exceed the third of what remains
+    // (600 / 3 = 200); the heirs agree to them (Yes), and
+    // 18600 - 1000 - 17000 - 2600 = -2000.
     void negativeEstateIsReportedOnceOverTheNewFigure_data()
     {
         QTest::addColumn<bool>("fullReport");
@@ -207,7 +209,10 @@ private slots:
                 ++notices;
                 netEstate = w.window->box(HeirSlot::NetEstate)->text();
             }
-            box->defaultButton() ? box->defaultButton()->click() : box->buttons().value(0)->click();
+            if (box->text().startsWith(QStringLiteral("Check for the sum of Will(s)")))
+                box->button(QMessageBox::Yes)->click();
+            else
+                box->defaultButton() ? box->defaultButton()->click() : box->buttons().value(0)->click();
         });
         if (fullReport)
             w.window->runFullReport();
@@ -254,10 +259,11 @@ private slots:
         QCOMPARE(defaultButton, int(QMessageBox::No));
         QCOMPARE(question,
                  QString::fromUtf8("Check for the sum of Will(s), it must be positive but NOT more than one third of "
-                                   "the gross estate (18600). Wills (Wasiyyat) more than 33\u00B9/ \u00B3% is not "
-                                   "valid.\n\nHOWEVER, if sum of Will(s) is more than one third, then state whether "
-                                   "all the claimants agree to disburse the excess WILL?\n\nIf you respond in NO, the "
-                                   "program will take WILL equal to 1/3 of gross estate."));
+                                   "what remains after funeral expenses and debts (12600), that is 4200. Wills "
+                                   "(Wasiyyat) more than 33\u00B9/ \u00B3% is not valid.\n\nHOWEVER, if sum of "
+                                   "Will(s) is more than one third, then state whether all the claimants agree to "
+                                   "disburse the excess WILL?\n\nIf you respond in NO, the program will take WILL "
+                                   "equal to 1/3 of what remains, 4200."));
         QTEST(w.window->box(HeirSlot::Wills)->text(), "wills");
 
         // Wills still above the third: the next command asks again, once.

@@ -24,6 +24,7 @@
 #include <QTest>
 #include <QToolBar>
 #include <QToolButton>
+#include <QWindow>
 
 #include <memory>
 #include <tuple>
@@ -148,8 +149,10 @@ private slots:
     {
         Harness h;
         h.window->setHijriDateText(QStringLiteral("  9th Safar 1438 Hijri  "));
-        QCOMPARE(h.window->windowTitle(),
+        // The title as the window shows it: no file, no changes.
+        QCOMPARE(h.window->windowHandle()->title(),
                  QStringLiteral("Varuvar-e-Dizere (Case Study) - Finding shares of legal heirs/ claimants"));
+        QVERIFY(!h.window->isWindowModified());
         QVERIFY(h.window->isMaximized());
         for (int slot : BoxSlots()) QCOMPARE(h.text(slot), DefaultText(slot));
         QVERIFY(h.window->box(HeirSlot::NetEstate)->isReadOnly());
@@ -167,13 +170,16 @@ private slots:
         QCOMPARE(h.window->statusPanel(2)->text(), QStringLiteral("Kordavelle"));
         QCOMPARE(h.window->statusPanel(3)->text(), QStringLiteral("  9th Safar 1438 Hijri  "));
 
-        // The menu bar: its captions in order, printing disabled.
-        const QStringList menus = {"E&xit", "&Back", "&Full Report", "&Save Results", "Open_Result",
+        // The menu bar: the case menu, then the window's commands in order;
+        // printing is provided (Ctrl+P).
+        const QStringList menus = {"&Case", "E&xit", "&Back", "&Full Report", "&Save Results", "Open_Result",
                                    "&Print_pdf", "&Help", "Ab&out", "&Manual", "&Aayat-e-Dizere"};
         QStringList shown;
         for (QAction* action : h.window->menuBar()->actions()) shown << action->text();
         QCOMPARE(shown, menus);
-        QVERIFY(!h.window->findChild<QAction*>(QStringLiteral("Printz"))->isEnabled());
+        QAction* print = h.window->findChild<QAction*>(QStringLiteral("Printz"));
+        QVERIFY(print->isEnabled());
+        QCOMPARE(print->shortcut(), QKeySequence(QStringLiteral("Ctrl+P")));
 
         // The toolbar: nine picture buttons in order, printing disabled.
         const QStringList buttons = {"Bandz", "Peechhey", "Reportz", "Mahfooz", "Command1",
@@ -185,7 +191,7 @@ private slots:
             QVERIFY(!action->toolTip().isEmpty());
         }
         QCOMPARE(order, buttons);
-        QVERIFY(!h.window->findChild<QAction*>(QStringLiteral("Printzz"))->isEnabled());
+        QVERIFY(h.window->findChild<QAction*>(QStringLiteral("Printzz"))->isEnabled());
 
         // The class-II boxes: their captions in order, three columns of four.
         for (int k = 0; k < ClassTwoBoxCount; ++k) {
@@ -461,7 +467,7 @@ private slots:
             const qsizetype at = text.indexOf(QLatin1Char('&'));
             if (at >= 0 && at + 1 < text.size()) keys << text.mid(at + 1, 1).toLower();
         }
-        QCOMPARE(keys.size(), 9);  // all but Open_Result
+        QCOMPARE(keys.size(), 10);  // all but Open_Result
         QCOMPARE(QSet<QString>(keys.begin(), keys.end()).size(), keys.size());
     }
 
