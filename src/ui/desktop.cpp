@@ -5,6 +5,7 @@
 #include <QIcon>
 
 #include "case/session.h"
+#include "ui/case_window.h"
 #include "ui/main_window.h"
 #include "ui/program_paths.h"
 #include "ui/qt_dialogs.h"
@@ -43,8 +44,11 @@ int RunDesktop(int argc, char** argv)
     // For measuring the start-up only: the program ends once its main window
     // is on the screen. The exit routine does not run, so nothing is stored
     // and the session log is left as it was.
-    if (qEnvironmentVariable("QISMORA_QUIT_WHEN_SHOWN") == QLatin1String("1") && main.windowHandle())
-        QuitWhenShown(*main.windowHandle());
+    // With a case file given, the case window is the one on the screen.
+    QWidget* shown = &main;
+    if (main.CaseWindow() && main.CaseWindow()->isVisible()) shown = main.CaseWindow();
+    if (qEnvironmentVariable("QISMORA_QUIT_WHEN_SHOWN") == QLatin1String("1") && shown->windowHandle())
+        QuitWhenShown(*shown->windowHandle());
     return app.exec();
 }
 

@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QGridLayout>
 #include <QLabel>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QScreen>
@@ -936,6 +937,14 @@ int SaveScreenshots(const QString& folder, const QString& tag)
     h.type(HeirSlot::Spouse, QStringLiteral("1"));
     h.trigger("CreateSaveFullReport");
     ok = shoot(QStringLiteral("arabic-female-report")) && ok;
+    // The case menu, dropped down from the menu bar.
+    if (auto* menu = h.window->findChild<QMenu*>(QStringLiteral("CaseMenu"))) {
+        menu->popup(h.window->mapToGlobal(QPoint(0, h.window->menuBar()->height())));
+        QTest::qWait(200);
+        const QString path = QDir(folder).filePath(tag + QStringLiteral("-case-menu.png"));
+        ok = menu->grab().save(path) && ok;
+        menu->hide();
+    }
     h.window->showNormal();
     h.window->resize(900, 600);
     ok = shoot(QStringLiteral("normal-900x600")) && ok;
