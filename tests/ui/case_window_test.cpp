@@ -22,6 +22,7 @@
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTextDocument>
 #include <QTest>
 #include <QToolBar>
 #include <QToolButton>
@@ -816,8 +817,13 @@ private slots:
         }
         QVERIFY(labelledBy(h.window->genderList(), h.window->label(HeirSlot::GenderLabel)));
         for (QCheckBox* box : h.window->findChildren<QCheckBox*>()) QCOMPARE(AccessibleName(box), box->text());
-        for (QLabel* label : h.window->findChildren<QLabel*>())
-            if (!label->text().isEmpty()) QCOMPARE(AccessibleName(label), label->text());
+        for (QLabel* label : h.window->findChildren<QLabel*>()) {
+            if (label->text().isEmpty()) continue;
+            // A label in rich text (the chart's legend) is named by its text without the markup.
+            QTextDocument plain;
+            plain.setHtml(label->text());
+            QCOMPARE(AccessibleName(label), label->textFormat() == Qt::RichText ? plain.toPlainText() : label->text());
+        }
         for (QWidget* widget : h.window->findChildren<QWidget*>()) {
             const bool control = qobject_cast<QAbstractButton*>(widget) || qobject_cast<QLineEdit*>(widget) ||
                                  qobject_cast<QComboBox*>(widget) || qobject_cast<QPlainTextEdit*>(widget) ||
