@@ -568,7 +568,7 @@ QString CaseStudy::caseDisplayName() const
 
 void CaseStudy::updateCaseState()
 {
-    // The Part's caption while no file is open; a file's name before it.
+    // The window's own caption while no file is open; a file's name before it.
     setWindowTitle(casePath_.isEmpty() ? WindowCaption + QStringLiteral("[*]")
                                        : caseDisplayName() + QStringLiteral("[*] - ") + WindowCaption);
     setWindowModified(isCaseModified());
