@@ -12,7 +12,9 @@ namespace qismora {
 inline constexpr const char* ProgramTitle = "Qismora Inheritance";
 
 enum class MessageIcon { None, Information, Exclamation, Critical };
-enum class MessageButtons { Ok, YesNo, YesNoCancel };
+// SaveDiscardCancel asks whether to save a changed case before it is set
+// aside; its answers are Yes (Save), No (Discard) and Cancel.
+enum class MessageButtons { Ok, YesNo, YesNoCancel, SaveDiscardCancel };
 enum class MessageAnswer { Ok, Yes, No, Cancel };
 
 // What the desktop's "open" action reported for a file.

@@ -3,19 +3,33 @@
 // the full report, and saves or opens results. The window computes nothing
 // itself: before each command it copies its boxes into the session, runs the
 // engine's command, then shows what the engine left in the session's view.
+//
+// After a full report, the settlement ("Who gets what", the division chart
+// and the family tree) stands beside the report. The case is a document: it
+// is opened from and saved to a case file, printed, exported as PDF and
+// copied; a changed case is never set aside without a question.
 #pragma once
 
 #include <QMainWindow>
+#include <QString>
 
 #include <array>
+#include <string>
 
 #include "case/case_record.h"
+#include "case/dialogs.h"
+#include "case/input_boxes.h"
 #include "ui/caption_language.h"
+#include "ui/result_document.h"
 
 class QAction;
 class QComboBox;
 class QFrame;
 class QLabel;
+class QDragEnterEvent;
+class QDropEvent;
+class QMenu;
+class QMimeData;
 class QScrollArea;
 
 namespace qismora {
@@ -31,6 +45,7 @@ class ContentStage;
 class EstateFrame;
 class HeirFrame;
 class ResultsPanel;
+class SettlementViews;
 
 class CaseStudy : public QMainWindow {
     Q_OBJECT
@@ -54,6 +69,24 @@ public:
     QFrame* contentFrame() const { return content_; }  // Frame111
     QLabel* statusPanel(int n) const { return n >= 1 && n <= 3 ? panels_[n - 1] : nullptr; }
     CaptionLanguage captionLanguage() const;
+    SettlementViews* settlementViews() const;
+
+    // The case as a document: the file it was opened from or saved to
+    // (empty for a new case), and whether it changed since.
+    QString casePath() const { return casePath_; }
+    bool isCaseModified() const;
+    // The case the window shows: its boxes, gender, ticks and names.
+    InputBoxes currentCase() const;
+    // Shows a case read elsewhere as the window's case, from path (empty for
+    // none), without asking about the case shown before.
+    void setCase(const InputBoxes& boxes, const QString& path);
+
+    // Before the case is set aside: when it has unsaved changes, asks "Save
+    // the changes to the case "NAME"?" with Save, Discard and Cancel. True
+    // when the case may go (saved, or its changes left unsaved); false on
+    // Cancel or when saving failed or was cancelled. Exit asks through the
+    // exit routine of the main window.
+    bool maySetCaseAside();
 
 public slots:
     // The commands of the window.
@@ -69,6 +102,19 @@ public slots:
     // Back: the window hides, the inputs stay, the main window comes back.
     void goBack();
 
+    // The case menu. Each returns whether it did what it says.
+    bool newCaseDocument();   // a fresh case as the window loads
+    bool openCase();          // the open dialog
+    bool openCaseFile(const QString& path);
+    bool saveCase();
+    bool saveCaseAs();
+    // The result: the full report is run first when the report shown is not
+    // that of the case in the boxes.
+    bool printResult();
+    bool exportPdf();
+    bool copyResult();
+    void printCommand();  // the print entry and button: printResult()
+
 signals:
     void backRequested();
     void exitRequested();
@@ -81,8 +127,12 @@ signals:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void buildCaseMenu();
     void buildMenus();
     void buildToolbar();
     void buildContent();
@@ -99,6 +149,21 @@ private:
     void showCaptions();
     void placeContent();
 
+    void showSettlement();
+    void personNameEdited(const QString& heir, int person, const QString& name);
+    bool reportIsCurrent() const;
+    bool ensureReport();
+    bool writeCase(const QString& path);
+    // The save dialog's choice, after the replace question; empty for none.
+    QString chooseSaveTarget(const QString& suggestedName, const char* filterName, const char* pattern);
+    void updateCaseState();
+    // A message outside the engine's commands (the view is already shown).
+    MessageAnswer say(const QString& text, MessageIcon icon, MessageButtons buttons = MessageButtons::Ok);
+    ResultDocumentContent resultContent() const;
+    void updateRecentMenu();
+    QString caseDisplayName() const;
+    static QString DroppedCaseFile(const QMimeData* data);
+
     qismora::CaseSession& session_;
     std::array<CaseBox*, HeirSlot::Count> boxes_{};
     std::array<ActiveLabel*, HeirSlot::Count> labels_{};
@@ -109,6 +174,13 @@ private:
     ResultsPanel* results_ = nullptr;
     QFrame* content_ = nullptr;
     ContentStage* stage_ = nullptr;
+
+    // The document.
+    QString casePath_;
+    InputBoxes savedCase_;        // the case as last opened or saved
+    std::string reportCase_;      // the case text (without names) of the settlement shown
+    bool settlementShown_ = false;
+    QMenu* recentMenu_ = nullptr;
 };
 
 }  // namespace qismora::ui

@@ -24,6 +24,7 @@
 
 #include "case/numbers.h"
 #include "ui/about_window.h"
+#include "ui/case_document.h"
 #include "ui/case_window.h"
 #include "ui/document_library.h"
 #include "ui/hijri_date.h"
@@ -374,6 +375,7 @@ void InhMain::StartUp()
 void InhMain::ExitRoutine()
 {
     if (ended_) return;
+    if (caseWindow_ && !caseWindow_->maySetCaseAside()) return;
     ended_ = true;
 
     QSettings settings(QStringLiteral("Qismora"), QStringLiteral("Qismora"));
@@ -431,6 +433,23 @@ void InhMain::ShowCaseWindow()
     caseWindow_->raise();
     caseWindow_->activateWindow();
     hide();
+}
+
+bool InhMain::OpenCaseFile(const QString& path)
+{
+    if (caseWindow_) {
+        ShowCaseWindow();
+        return caseWindow_->openCaseFile(path);
+    }
+    const CaseFileOpened opened = qismora::ui::OpenCaseFile(path);
+    if (!opened.Ok) {
+        session_.Message("The case file could not be opened.\n\n" + opened.Error.toStdString(), MessageIcon::Critical);
+        return false;
+    }
+    ShowCaseWindow();
+    caseWindow_->setCase(opened.Boxes, path);
+    RememberRecentCase(caseWindow_->casePath());
+    return true;
 }
 
 void InhMain::CloseCaseWindow()
@@ -556,9 +575,13 @@ void InhMain::RestoreHoverPictures()
 
 void InhMain::closeEvent(QCloseEvent* event)
 {
-    // The close box ends the program.
-    event->accept();
+    // The close box ends the program, unless the question about a changed
+    // case was cancelled.
     ExitRoutine();
+    if (ended_)
+        event->accept();
+    else
+        event->ignore();
 }
 
 bool InhMain::eventFilter(QObject* watched, QEvent* event)

@@ -44,8 +44,14 @@ public:
     // returns to the neutral index 7 afterwards.
     void OpenDocument(int index);
 
-    // Stores the execution count, logs the session and ends the program.
+    // Stores the execution count, logs the session and ends the program;
+    // first, a changed case in the case window may be saved, and Cancel
+    // keeps the program running.
     void ExitRoutine();
+
+    // `qismora CASE`: the case window opens on the case file. A file that
+    // cannot be opened is reported, and no case window opens for it.
+    bool OpenCaseFile(const QString& path);
 
     void ShowLibrary();
     void ShowSessionWindow();

@@ -30,6 +30,7 @@ QMessageBox::StandardButtons BoxButtons(MessageButtons buttons)
     switch (buttons) {
     case MessageButtons::YesNo: return QMessageBox::Yes | QMessageBox::No;
     case MessageButtons::YesNoCancel: return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+    case MessageButtons::SaveDiscardCancel: return QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel;
     case MessageButtons::Ok: break;
     }
     return QMessageBox::Ok;
@@ -42,6 +43,16 @@ QString DialogFilter(const std::string& filterName, const std::string& pattern)
     const QString glob = FromUtf8(pattern);
     if (glob.isEmpty() || name.contains(QLatin1Char('(') + glob + QLatin1Char(')'))) return name;
     return name + QStringLiteral(" (") + glob + QLatin1Char(')');
+}
+
+// The file dialogs' titles: results by default, cases and PDF documents by
+// their patterns.
+QString DialogTitle(const std::string& pattern, bool saving)
+{
+    const QString glob = FromUtf8(pattern);
+    if (glob.contains(QStringLiteral(".qismora"))) return saving ? QStringLiteral("Save Case") : QStringLiteral("Open Case");
+    if (glob.contains(QStringLiteral(".pdf"))) return QStringLiteral("Export PDF");
+    return saving ? QStringLiteral("Save Results") : QStringLiteral("Open Result");
 }
 
 std::optional<std::string> Chosen(const QString& path)
@@ -85,14 +96,18 @@ MessageAnswer QtDialogs::Message(const std::string& text, MessageIcon icon, Mess
     // the legal third; No, keeping them at the third, is the safe answer.
     if (buttons == MessageButtons::YesNo) box.setDefaultButton(QMessageBox::No);
     if (buttons == MessageButtons::YesNoCancel) box.setDefaultButton(QMessageBox::Yes);
+    if (buttons == MessageButtons::SaveDiscardCancel) box.setDefaultButton(QMessageBox::Save);
     MessageAnswer answer = MessageAnswer::Ok;
     switch (box.exec()) {
-    case QMessageBox::Yes: answer = MessageAnswer::Yes; break;
-    case QMessageBox::No: answer = MessageAnswer::No; break;
+    case QMessageBox::Yes:
+    case QMessageBox::Save: answer = MessageAnswer::Yes; break;
+    case QMessageBox::No:
+    case QMessageBox::Discard: answer = MessageAnswer::No; break;
     case QMessageBox::Cancel: answer = MessageAnswer::Cancel; break;
     default:
         // Closing a question box without a button counts as its escape answer.
-        if (buttons == MessageButtons::YesNoCancel) answer = MessageAnswer::Cancel;
+        if (buttons == MessageButtons::YesNoCancel || buttons == MessageButtons::SaveDiscardCancel)
+            answer = MessageAnswer::Cancel;
         if (buttons == MessageButtons::YesNo) answer = MessageAnswer::No;
         break;
     }
@@ -126,7 +141,7 @@ std::optional<std::string> QtDialogs::AskSaveFile(const std::string& folder, con
 {
     const QString start = QDir(FromUtf8(folder)).filePath(FromUtf8(WithExtension(suggestedName, pattern, false)));
     // The program asks its own replace question, so the dialog must not ask one.
-    const QString chosen = QFileDialog::getSaveFileName(DialogParent(), QStringLiteral("Save Results"), start,
+    const QString chosen = QFileDialog::getSaveFileName(DialogParent(), DialogTitle(pattern, true), start,
                                                         DialogFilter(filterName, pattern), nullptr,
                                                         QFileDialog::DontConfirmOverwrite);
     if (chosen.isEmpty()) return std::nullopt;
@@ -140,7 +155,7 @@ std::optional<std::string> QtDialogs::AskSaveFile(const std::string& folder, con
 std::optional<std::string> QtDialogs::AskOpenFile(const std::string& folder, const std::string& filterName,
                                                   const std::string& pattern)
 {
-    return Chosen(QFileDialog::getOpenFileName(DialogParent(), QStringLiteral("Open Result"), FromUtf8(folder),
+    return Chosen(QFileDialog::getOpenFileName(DialogParent(), DialogTitle(pattern, false), FromUtf8(folder),
                                                DialogFilter(filterName, pattern)));
 }
 

@@ -4,14 +4,21 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QResizeEvent>
+#include <QSplitter>
 #include <QVBoxLayout>
 
 #include "ui/caption_language.h"
 #include "ui/case_widgets.h"
+#include "ui/settlement_view.h"
 
 namespace qismora::ui {
 
 namespace {
+
+// From this width of the column on, the settlement views stand beside the
+// panes; below it, under them.
+constexpr int SideBySideWidth = 1000;
 
 QPlainTextEdit* MakePane(const QString& name, const QString& accessibleName, QWidget* parent)
 {
@@ -56,10 +63,22 @@ ResultsPanel::ResultsPanel(QWidget* parent) : QWidget(parent)
     explanation_ = MakePane(QStringLiteral("Text2"), QStringLiteral("Explanation"), this);
     report_ = MakePane(QStringLiteral("Text3"), QStringLiteral("Report"), this);
     report_->hide();
-    auto* panes = new QGridLayout;
+    auto* paneHolder = new QWidget(this);
+    paneHolder->setObjectName(QStringLiteral("Panes"));
+    auto* panes = new QGridLayout(paneHolder);
+    panes->setContentsMargins(0, 0, 0, 0);
     panes->addWidget(explanation_, 0, 0);
     panes->addWidget(report_, 0, 0);
-    layout->addLayout(panes, 1);
+    settlement_ = new SettlementViews(this);
+    settlement_->hide();
+    split_ = new QSplitter(Qt::Horizontal, this);
+    split_->setObjectName(QStringLiteral("ResultsSplit"));
+    split_->addWidget(paneHolder);
+    split_->addWidget(settlement_);
+    split_->setChildrenCollapsible(false);
+    split_->setStretchFactor(0, 2);
+    split_->setStretchFactor(1, 3);
+    layout->addWidget(split_, 1);
 
     share_ = MakeResultLabel(QStringLiteral("Label3"), QStringLiteral("SHARE"), 6, this);
     layout->addWidget(share_);
@@ -104,6 +123,31 @@ ResultsPanel::ResultsPanel(QWidget* parent) : QWidget(parent)
     executionCount_->setFont(small);
     foot->addWidget(executionCount_, 0, Qt::AlignBottom);
     layout->addLayout(foot);
+}
+
+void ResultsPanel::showSettlement(bool shown)
+{
+    if (settlement_->isVisibleTo(this) == shown) return;
+    settlement_->setVisible(shown);
+    if (shown) placeSettlement(true);
+}
+
+void ResultsPanel::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    placeSettlement(false);
+}
+
+void ResultsPanel::placeSettlement(bool resize)
+{
+    const Qt::Orientation orientation = width() >= SideBySideWidth ? Qt::Horizontal : Qt::Vertical;
+    if (orientation == split_->orientation() && !resize) return;
+    split_->setOrientation(orientation);
+    // Beside: the report keeps two fifths of the width; below: a third of
+    // the height, so the table, the chart and the tree have room.
+    const int room = orientation == Qt::Horizontal ? split_->width() : split_->height();
+    const int panes = orientation == Qt::Horizontal ? room * 2 / 5 : room / 3;
+    split_->setSizes({panes, room - panes});
 }
 
 void ResultsPanel::ShowPaneText(QPlainTextEdit* pane, const QString& text)

@@ -1,7 +1,8 @@
 // The result column of the case window: the results title, the explanation
-// pane and the report pane in one place, the share label, the full-report
-// picture button, the caption-language selector, the execution count and
-// the decorative pictures.
+// pane and the report pane in one place, the settlement views beside them
+// after a full report, the share label, the full-report picture button, the
+// caption-language selector, the execution count and the decorative
+// pictures.
 #pragma once
 
 #include <QWidget>
@@ -10,6 +11,7 @@
 
 class QLabel;
 class QPlainTextEdit;
+class QSplitter;
 
 namespace qismora::ui {
 
@@ -17,6 +19,7 @@ class ActiveLabel;
 class HoverButton;
 class HoverPicture;
 class LanguageSelector;
+class SettlementViews;
 
 class ResultsPanel : public QWidget {
     Q_OBJECT
@@ -31,6 +34,11 @@ public:
     LanguageSelector* languages() const { return languages_; }
     ActiveLabel* executionCount() const { return executionCount_; }  // Label13
     HoverPicture* decoration(int i) const { return decorations_[i]; }
+    // "Who gets what", the division chart and the family tree: beside the
+    // panes when the column is wide, below them when it is narrow.
+    SettlementViews* settlement() const { return settlement_; }
+    QSplitter* split() const { return split_; }
+    void showSettlement(bool shown);
 
     // Shows a pane text (lines ending in CR LF) without moving the view when
     // the text is unchanged.
@@ -38,7 +46,12 @@ public:
     // Black or red text on white.
     static void SetPaneColour(QPlainTextEdit* pane, const QColor& colour);
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
+    void placeSettlement(bool resize);
+
     QLabel* title_ = nullptr;
     QPlainTextEdit* explanation_ = nullptr;
     QPlainTextEdit* report_ = nullptr;
@@ -47,6 +60,8 @@ private:
     LanguageSelector* languages_ = nullptr;
     ActiveLabel* executionCount_ = nullptr;
     std::array<HoverPicture*, 3> decorations_{};
+    SettlementViews* settlement_ = nullptr;
+    QSplitter* split_ = nullptr;
 };
 
 }  // namespace qismora::ui

@@ -6,6 +6,7 @@
 #include <QGraphicsScene>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLegend>
 #include <QPainter>
 #include <QPainterPath>
@@ -145,9 +146,17 @@ DivisionChart::DivisionChart(SettlementModel* model, QWidget* parent) : QWidget(
     view_ = new QChartView(chart_, this);
     view_->setRenderHint(QPainter::Antialiasing);
     view_->setAccessibleName(QStringLiteral("Division chart"));
+    view_->setMinimumSize(120, 120);
+    legend_ = new QLabel(this);
+    legend_->setObjectName(QStringLiteral("DivisionLegend"));
+    legend_->setTextFormat(Qt::RichText);
+    legend_->setWordWrap(true);
+    legend_->setContentsMargins(6, 2, 6, 4);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(view_);
+    layout->setSpacing(0);
+    layout->addWidget(view_, 1);
+    layout->addWidget(legend_);
     connect(model_, &SettlementModel::settlementChanged, this, &DivisionChart::rebuild);
     rebuild();
 }
@@ -156,10 +165,24 @@ void DivisionChart::rebuild()
 {
     FillDivisionChart(chart_, model_->settlement(), model_->captionLanguage(), IsDark(palette()));
     sliceHeirs_.clear();
+    // The title and the legend go below the pie as wrapping text, so that a
+    // narrow chart keeps its captions whole.
+    QString legend = QStringLiteral("<b>%1</b>").arg(chart_->title().toHtmlEscaped());
+    chart_->setTitle(QString());
+    chart_->legend()->setVisible(false);
+    chart_->setMargins(QMargins(2, 2, 2, 2));
     const auto series = chart_->series();
-    if (!series.isEmpty())
-        for (QPieSlice* slice : static_cast<QPieSeries*>(series.front())->slices())
+    if (!series.isEmpty()) {
+        QStringList entries;
+        for (QPieSlice* slice : static_cast<QPieSeries*>(series.front())->slices()) {
             sliceHeirs_ << slice->property("heir").toString();
+            entries << QStringLiteral("<span style=\"color:%1\">\u25A0</span>&nbsp;%2")
+                           .arg(slice->color().name(), slice->label().toHtmlEscaped().replace(QLatin1Char(' '),
+                                                                                              QStringLiteral("&nbsp;")));
+        }
+        if (!entries.isEmpty()) legend += QStringLiteral("<br>") + entries.join(QStringLiteral(" &nbsp; "));
+    }
+    legend_->setText(legend);
 }
 
 void DivisionChart::changeEvent(QEvent* event)
@@ -233,12 +256,41 @@ void FamilyTree::rebuild()
 
 void FamilyTree::resizeEvent(QResizeEvent*) { layoutNodes(); }
 
+namespace {
+
+constexpr HeirKind LegendKinds[] = {HeirKind::Sharer, HeirKind::Residuary, HeirKind::SharerAndResiduary,
+                                    HeirKind::Excluded, HeirKind::Other};
+
+// The legend's entries placed in lines within a width: the top-left corner
+// of each entry's marker, from (0, 0).
+std::vector<QPointF> LegendPlaces(const QFontMetricsF& metrics, double width, double* height)
+{
+    std::vector<QPointF> places;
+    const double line = metrics.height() + 4;
+    double x = 0, y = 0;
+    for (HeirKind kind : LegendKinds) {
+        const double entry = metrics.height() + metrics.horizontalAdvance(KindCaption(kind)) + 14;
+        if (x > 0 && x + entry > width) {
+            x = 0;
+            y += line;
+        }
+        places.emplace_back(x, y);
+        x += entry;
+    }
+    if (height) *height = y + line;
+    return places;
+}
+
+}  // namespace
+
 void FamilyTree::layoutNodes()
 {
     const QFontMetricsF metrics(font());
     const double gap = 10;
     const double lineHeight = metrics.height();
-    const double legendHeight = lineHeight + 8;
+    // Below this the captions would be cut short: the picture is then laid
+    // out wider and drawn scaled down.
+    const double readableBox = std::max(110.0, metrics.horizontalAdvance(QStringLiteral("Net estate 10,00,000.00")) + 10);
 
     // The rows of the picture, top to bottom; in the deceased's row the
     // brothers and sisters go left of the deceased, the spouse and the rest right.
@@ -257,23 +309,32 @@ void FamilyTree::layoutNodes()
     std::size_t columns = 2 * std::max(left.size(), right.size()) + 1;
     for (const auto& [g, list] : generations)
         if (g != 0) columns = std::max(columns, list.size());
-    const double boxWidth = std::clamp((width() - gap) / static_cast<double>(columns) - gap, 60.0, 230.0);
+    const double n = static_cast<double>(columns);
+    const double boxWidth = std::clamp((width() - gap) / n - gap, readableBox, 230.0);
+    const double canvasWidth = std::max<double>(width(), n * (boxWidth + gap) + gap);
 
-    const auto boxHeight = [&](const Node* n) { return (1 + n->Lines.size()) * lineHeight + 8; };
+    const auto boxHeight = [&](const Node* node) { return (1 + node->Lines.size()) * lineHeight + 8; };
     std::map<int, double> rowHeight;
     for (auto& [g, list] : generations) {
         double h = g == 0 ? boxHeight(&nodes_.front()) : 0;
-        for (const Node* n : list) h = std::max(h, boxHeight(n));
-        for (const Node* n : left) if (g == 0) h = std::max(h, boxHeight(n));
-        for (const Node* n : right) if (g == 0) h = std::max(h, boxHeight(n));
+        for (const Node* node : list) h = std::max(h, boxHeight(node));
+        for (const Node* node : left) if (g == 0) h = std::max(h, boxHeight(node));
+        for (const Node* node : right) if (g == 0) h = std::max(h, boxHeight(node));
         rowHeight[g] = h;
     }
+    double legendHeight = 0;
+    LegendPlaces(metrics, canvasWidth - 16, &legendHeight);
+    legendHeight += 8;
     double total = legendHeight;
     for (const auto& [g, h] : rowHeight) total += h + 2 * gap;
-    const double vgap = std::max(2 * gap, (height() - total) / static_cast<double>(rowHeight.size()) + 2 * gap);
+    const double canvasHeight = std::max<double>(height(), total + gap);
+    const double vgap = std::max(2 * gap, (canvasHeight - total) / static_cast<double>(rowHeight.size()) + 2 * gap);
+    canvas_ = QSizeF(canvasWidth, canvasHeight);
+    legendTop_ = canvasHeight - legendHeight + 4;
+    scale_ = std::min({1.0, width() / canvasWidth, height() / canvasHeight});
 
     double y = gap;
-    const double centre = width() / 2.0;
+    const double centre = canvasWidth / 2.0;
     for (auto& [g, list] : generations) {
         const double h = rowHeight[g];
         if (g == 0) {
@@ -304,6 +365,9 @@ void FamilyTree::paintEvent(QPaintEvent*)
     const QColor outline(0x37, 0x47, 0x4f);
     const QFontMetricsF metrics(font());
     const Node& deceased = nodes_.front();
+    // Larger than the widget, the picture is drawn scaled down, centred.
+    painter.translate((width() - canvas_.width() * scale_) / 2.0, 0);
+    painter.scale(scale_, scale_);
 
     // The lines of kinship: the spouse and the brothers and sisters join the
     // deceased at the side; the other generations hang from a line through
@@ -350,21 +414,19 @@ void FamilyTree::paintEvent(QPaintEvent*)
                              metrics.elidedText(node.Lines[i], Qt::ElideRight, inner.width()));
     }
 
-    // The legend along the bottom.
-    double x = 8;
-    const double y = height() - metrics.height() - 6;
-    for (HeirKind kind : {HeirKind::Sharer, HeirKind::Residuary, HeirKind::SharerAndResiduary, HeirKind::Excluded,
-                          HeirKind::Other}) {
+    // The legend along the bottom, in as many lines as it needs.
+    const std::vector<QPointF> places = LegendPlaces(metrics, canvas_.width() - 16, nullptr);
+    for (std::size_t i = 0; i < places.size(); ++i) {
+        const HeirKind kind = LegendKinds[i];
+        const double x = 8 + places[i].x();
+        const double y = legendTop_ + places[i].y();
         QPen pen(outline, 1.0);
         if (kind == HeirKind::Excluded) pen.setStyle(Qt::DashLine);
         painter.setPen(pen);
         painter.setBrush(KindFill(kind));
         painter.drawRect(QRectF(x, y + 2, metrics.height() - 4, metrics.height() - 4));
-        x += metrics.height();
         painter.setPen(ink);
-        const QString caption = KindCaption(kind);
-        painter.drawText(QPointF(x, y + metrics.ascent()), caption);
-        x += metrics.horizontalAdvance(caption) + 14;
+        painter.drawText(QPointF(x + metrics.height(), y + metrics.ascent()), KindCaption(kind));
     }
 }
 

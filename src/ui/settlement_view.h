@@ -11,6 +11,7 @@
 
 class QChart;
 class QChartView;
+class QLabel;
 class QTreeView;
 
 namespace qismora::ui {
@@ -32,6 +33,9 @@ public:
     explicit DivisionChart(SettlementModel* model, QWidget* parent = nullptr);
 
     QChart* chart() const { return chart_; }
+    // The title and the slices' captions and amounts under the pie; they
+    // wrap, where the chart's own legend would cut them short.
+    QLabel* legend() const { return legend_; }
     // The slices shown: heir row names in settlement order.
     QStringList sliceHeirs() const { return sliceHeirs_; }
     // The chart drawn on an image of the given size (for the result document).
@@ -46,6 +50,7 @@ private:
     SettlementModel* model_;
     QChart* chart_ = nullptr;
     QChartView* view_ = nullptr;
+    QLabel* legend_ = nullptr;
     QStringList sliceHeirs_;
 };
 
@@ -84,6 +89,11 @@ private:
 
     SettlementModel* model_;
     std::vector<Node> nodes_;
+    // The picture is laid out on a canvas at least as large as its boxes
+    // and legend need, and drawn scaled down to the widget when larger.
+    QSizeF canvas_;
+    double scale_ = 1.0;
+    double legendTop_ = 0;
 };
 
 // The three views in one widget for the case window: the table above, the

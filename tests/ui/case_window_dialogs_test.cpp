@@ -129,6 +129,20 @@ private slots:
             << int(QMessageBox::Warning) << yesNoCancel << MessageAnswer::Cancel;
         QTest::newRow("replace question escaped") << MessageIcon::Exclamation << MessageButtons::YesNoCancel << 0
                                                   << int(QMessageBox::Warning) << yesNoCancel << MessageAnswer::Cancel;
+        // The question before a changed case is set aside.
+        const int saveDiscardCancel = QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel;
+        QTest::newRow("unsaved changes: Save") << MessageIcon::Exclamation << MessageButtons::SaveDiscardCancel
+                                               << int(QMessageBox::Save) << int(QMessageBox::Warning)
+                                               << saveDiscardCancel << MessageAnswer::Yes;
+        QTest::newRow("unsaved changes: Discard") << MessageIcon::Exclamation << MessageButtons::SaveDiscardCancel
+                                                  << int(QMessageBox::Discard) << int(QMessageBox::Warning)
+                                                  << saveDiscardCancel << MessageAnswer::No;
+        QTest::newRow("unsaved changes: Cancel") << MessageIcon::Exclamation << MessageButtons::SaveDiscardCancel
+                                                 << int(QMessageBox::Cancel) << int(QMessageBox::Warning)
+                                                 << saveDiscardCancel << MessageAnswer::Cancel;
+        QTest::newRow("unsaved changes escaped") << MessageIcon::Exclamation << MessageButtons::SaveDiscardCancel << 0
+                                                 << int(QMessageBox::Warning) << saveDiscardCancel
+                                                 << MessageAnswer::Cancel;
     }
 
     void messageBoxes()
@@ -162,6 +176,40 @@ private slots:
 
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
 
+    // The question before a changed case is set aside stands over the
+    // window as the user left it: what was typed since the last command is
+    // not put back to the session's texts, and Cancel keeps it. The next
+    // command's messages again stand over its result.
+    void unsavedChangesQuestionKeepsWhatWasTyped()
+    {
+        WindowOverBoxes w;
+        w.type(HeirSlot::Sons, QStringLiteral("3"));
+        QString question, sonsDuringQuestion, defaultButton;
+        {
+            BoxAnswerer answerer([&](QMessageBox* box) {
+                question = box->text();
+                sonsDuringQuestion = w.window->box(HeirSlot::Sons)->text();
+                defaultButton = box->defaultButton() ? box->defaultButton()->text() : QString();
+                box->button(QMessageBox::Cancel)->click();
+            });
+            QVERIFY(!w.window->newCaseDocument());
+        }
+        QCOMPARE(question, QStringLiteral("Save the changes to the case \"Untitled\"?"));
+        QCOMPARE(sonsDuringQuestion, QStringLiteral("3"));
+        QCOMPARE(defaultButton, QMessageBox(QMessageBox::NoIcon, {}, {}, QMessageBox::Save).button(QMessageBox::Save)->text());
+        QCOMPARE(w.window->box(HeirSlot::Sons)->text(), QStringLiteral("3"));
+        QVERIFY(w.window->isWindowModified());
+
+        w.type(HeirSlot::Mother, QStringLiteral("1"));
+        QString status;
+        BoxAnswerer answerer([&](QMessageBox* box) {
+            status = w.window->statusPanel(1)->text();
+            box->button(QMessageBox::Ok)->click();
+        });
+        QTest::mouseDClick(w.window->label(HeirSlot::Mother), Qt::LeftButton);
+        QCOMPARE(status, QStringLiteral("Share of Mother"));
+    }
+
     // The message of a command stands over a window that already shows
     // what the command did: the net estate of the default case,
     // 18600 - 1000 - 5000 - 2600 = 10000, and the share of the mother.
@@ -186,8 +234,9 @@ private slots:
     }
 
     // The negative-estate notice: once per command, over the new figure.
-    // Funeral expenses of 2600, debts of 18000 and no wills:
-    // 18600 - 2600 - 18000 - 0 = -2000.
+    // Debts of 17000: the wills of 2600 exceed the third of what remains
+    // (600 / 3 = 200); the heirs agree to them (Yes), and
+    // 18600 - 1000 - 17000 - 2600 = -2000.
     void negativeEstateIsReportedOnceOverTheNewFigure_data()
     {
         QTest::addColumn<bool>("fullReport");
@@ -210,7 +259,10 @@ private slots:
                 ++notices;
                 netEstate = w.window->box(HeirSlot::NetEstate)->text();
             }
-            box->defaultButton() ? box->defaultButton()->click() : box->buttons().value(0)->click();
+            if (box->text().startsWith(QStringLiteral("Check for the sum of Will(s)")))
+                box->button(QMessageBox::Yes)->click();
+            else
+                box->defaultButton() ? box->defaultButton()->click() : box->buttons().value(0)->click();
         });
         if (fullReport)
             w.window->runFullReport();

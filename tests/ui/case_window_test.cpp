@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QGridLayout>
 #include <QLabel>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QScreen>
@@ -21,9 +22,11 @@
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTextDocument>
 #include <QTest>
 #include <QToolBar>
 #include <QToolButton>
+#include <QWindow>
 
 #include <memory>
 #include <tuple>
@@ -148,8 +151,10 @@ private slots:
     {
         Harness h;
         h.window->setHijriDateText(QStringLiteral("  9th Safar 1438 Hijri  "));
-        QCOMPARE(h.window->windowTitle(),
+        // The title as the window shows it: no file, no changes.
+        QCOMPARE(h.window->windowHandle()->title(),
                  QStringLiteral("Varuvar-e-Dizere (Case Study) - Finding shares of legal heirs/ claimants"));
+        QVERIFY(!h.window->isWindowModified());
         QVERIFY(h.window->isMaximized());
         for (int slot : BoxSlots()) QCOMPARE(h.text(slot), DefaultText(slot));
         QVERIFY(h.window->box(HeirSlot::NetEstate)->isReadOnly());
@@ -167,13 +172,16 @@ private slots:
         QCOMPARE(h.window->statusPanel(2)->text(), QStringLiteral("Kordavelle"));
         QCOMPARE(h.window->statusPanel(3)->text(), QStringLiteral("  9th Safar 1438 Hijri  "));
 
-        // The menu bar: its captions in order, printing disabled.
-        const QStringList menus = {"E&xit", "&Back", "&Full Report", "&Save Results", "Open_Result",
+        // The menu bar: the case menu, then the window's commands in order;
+        // printing is provided (Ctrl+P).
+        const QStringList menus = {"&Case", "E&xit", "&Back", "&Full Report", "&Save Results", "Open_Result",
                                    "&Print_pdf", "&Help", "Ab&out", "&Manual", "&Aayat-e-Dizere"};
         QStringList shown;
         for (QAction* action : h.window->menuBar()->actions()) shown << action->text();
         QCOMPARE(shown, menus);
-        QVERIFY(!h.window->findChild<QAction*>(QStringLiteral("Printz"))->isEnabled());
+        QAction* print = h.window->findChild<QAction*>(QStringLiteral("Printz"));
+        QVERIFY(print->isEnabled());
+        QCOMPARE(print->shortcut(), QKeySequence(QStringLiteral("Ctrl+P")));
 
         // The toolbar: nine picture buttons in order, printing disabled.
         const QStringList buttons = {"Bandz", "Peechhey", "Reportz", "Mahfooz", "Command1",
@@ -185,7 +193,7 @@ private slots:
             QVERIFY(!action->toolTip().isEmpty());
         }
         QCOMPARE(order, buttons);
-        QVERIFY(!h.window->findChild<QAction*>(QStringLiteral("Printzz"))->isEnabled());
+        QVERIFY(h.window->findChild<QAction*>(QStringLiteral("Printzz"))->isEnabled());
 
         // The class-II boxes: their captions in order, three columns of four.
         for (int k = 0; k < ClassTwoBoxCount; ++k) {
@@ -461,7 +469,7 @@ private slots:
             const qsizetype at = text.indexOf(QLatin1Char('&'));
             if (at >= 0 && at + 1 < text.size()) keys << text.mid(at + 1, 1).toLower();
         }
-        QCOMPARE(keys.size(), 9);  // all but Open_Result
+        QCOMPARE(keys.size(), 10);  // all but Open_Result
         QCOMPARE(QSet<QString>(keys.begin(), keys.end()).size(), keys.size());
     }
 
@@ -809,8 +817,13 @@ private slots:
         }
         QVERIFY(labelledBy(h.window->genderList(), h.window->label(HeirSlot::GenderLabel)));
         for (QCheckBox* box : h.window->findChildren<QCheckBox*>()) QCOMPARE(AccessibleName(box), box->text());
-        for (QLabel* label : h.window->findChildren<QLabel*>())
-            if (!label->text().isEmpty()) QCOMPARE(AccessibleName(label), label->text());
+        for (QLabel* label : h.window->findChildren<QLabel*>()) {
+            if (label->text().isEmpty()) continue;
+            // A label in rich text (the chart's legend) is named by its text without the markup.
+            QTextDocument plain;
+            plain.setHtml(label->text());
+            QCOMPARE(AccessibleName(label), label->textFormat() == Qt::RichText ? plain.toPlainText() : label->text());
+        }
         for (QWidget* widget : h.window->findChildren<QWidget*>()) {
             const bool control = qobject_cast<QAbstractButton*>(widget) || qobject_cast<QLineEdit*>(widget) ||
                                  qobject_cast<QComboBox*>(widget) || qobject_cast<QPlainTextEdit*>(widget) ||
@@ -930,6 +943,14 @@ int SaveScreenshots(const QString& folder, const QString& tag)
     h.type(HeirSlot::Spouse, QStringLiteral("1"));
     h.trigger("CreateSaveFullReport");
     ok = shoot(QStringLiteral("arabic-female-report")) && ok;
+    // The case menu, dropped down from the menu bar.
+    if (auto* menu = h.window->findChild<QMenu*>(QStringLiteral("CaseMenu"))) {
+        menu->popup(h.window->mapToGlobal(QPoint(0, h.window->menuBar()->height())));
+        QTest::qWait(200);
+        const QString path = QDir(folder).filePath(tag + QStringLiteral("-case-menu.png"));
+        ok = menu->grab().save(path) && ok;
+        menu->hide();
+    }
     h.window->showNormal();
     h.window->resize(900, 600);
     ok = shoot(QStringLiteral("normal-900x600")) && ok;
