@@ -62,6 +62,14 @@ constexpr std::array<int, 5> kGrandmotherSlots = {HeirSlot::MothersMother, HeirS
                                                    HeirSlot::FathersMother, HeirSlot::GrandFathersMother,
                                                    HeirSlot::FathersGrandMother};
 
+// The true grandmothers entered in the five boxes.
+int EnteredGrandmothers(const CaseSession& s)
+{
+    int entered = 0;
+    for (int slot : kGrandmotherSlots) entered += std::max<int>(CountOfSlot(s.Heirs(), slot, s.Gender()), 0);
+    return entered;
+}
+
 std::string Trimmed(const std::string& text)
 {
     const auto first = text.find_first_not_of(" \t");
@@ -421,6 +429,11 @@ void SettleRows(const CaseSession& s, const Decisions& d, const mpz_class& netPa
         row.Engine = &r;
         row.Share = shares.Of(r);
         row.Persons = std::max(r.Count, 0);
+        // The engine counts the grandmothers who take; when the mother, the
+        // father or the grandfather shuts them all out, the row still lists
+        // those entered, as excluded.
+        if (row.Persons == 0 && r.Heir == "TrueGrandmothers" && Sign(row.Share) == 0)
+            row.Persons = EnteredGrandmothers(s);
         if (row.Persons == 0 && Sign(row.Share) == 0) continue;
         sum += row.Share;
         rows.push_back(std::move(row));

@@ -138,6 +138,16 @@ INSTANTIATE_TEST_SUITE_P(
                      {"Sons", 1, "7/8", "7000.00", {"7000.00"}},
                      {"GrandSons", 2, "0/1", "0.00", {"0.00", "0.00"}, "excluded by Sons"},
                      {"FullBrothers", 1, "0/1", "0.00", {"0.00"}, "excluded by Sons"}}},
+        // The mother shuts out every true grandmother (Sirajiyya: the mother
+        // excludes all grandmothers); they are listed, as excluded. Mother
+        // 1/3 (no child, fewer than two siblings), father the rest, 2/3.
+        SettledCase{"GrandmothersAllExcludedByTheMother", false,
+                    {{HeirSlot::Mother, 1}, {HeirSlot::Father, 1}, {HeirSlot::MothersMother, 1},
+                     {HeirSlot::FathersMother, 1}},
+                    {"6000", "0", "0", "0"}, "6000.00",
+                    {{"Father", 1, "2/3", "4000.00", {"4000.00"}},
+                     {"Mother", 1, "1/3", "2000.00", {"2000.00"}},
+                     {"TrueGrandmothers", 2, "0/1", "0.00", {"0.00", "0.00"}, "excluded by Mother"}}},
         // The Himariyya case of the Sirajiyya, as the Hanafis decide it:
         // husband 1/2, mother 1/6, two uterine brothers 1/3 leave the full
         // brother, a residuary, nothing.
