@@ -71,9 +71,16 @@ int RunDesktop(int argc, char** argv)
 // The result document as PDF, built by the windows module.
 int RunPdf(const qismora::app::CommandLine& command)
 {
-    const qismora::CaseFileResult read = qismora::ReadCaseFilePath(command.CasePath);
+    const qismora::CaseFileSections read = qismora::ReadCaseFileSectionsPath(command.CasePath);
     if (!read.Ok) {
         std::fprintf(stderr, "qismora: %s\n", read.Error.c_str());
+        return 1;
+    }
+    if (!read.Later.empty()) {
+        std::fprintf(stderr,
+                     "qismora: %s: --pdf writes a single case; this file has sections for heirs who died before the "
+                     "division (use --json or --table)\n",
+                     command.CasePath.c_str());
         return 1;
     }
     std::string errors;
