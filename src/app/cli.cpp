@@ -19,6 +19,7 @@
 #include "case/validation.h"
 #include "reports/reports.h"
 #include "settlement/settlement.h"
+#include "settlement/succession.h"
 
 namespace qismora::app {
 
@@ -33,6 +34,17 @@ std::string WithLineFeeds(std::string text)
         out += text[i];
     }
     return out;
+}
+
+std::string WithoutReturns(std::string text)
+{
+    std::erase(text, '\r');
+    return text;
+}
+
+bool EndsWith(const std::string& text, const std::string& end)
+{
+    return !end.empty() && text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
 }
 
 bool StandardErrorIsTerminal()
@@ -60,20 +72,45 @@ public:
         MessageAnswer answer = MessageAnswer::Ok;
         if (buttons != MessageButtons::Ok) answer = acceptWills_ ? MessageAnswer::Yes : MessageAnswer::No;
         last_ = text;
-        if (echo_ && shown_.insert(text).second) {
-            PrintError(WithLineFeeds(text));
-            if (buttons != MessageButtons::Ok)
-                PrintError(answer == MessageAnswer::Yes ? "(answered Yes)" : "(answered No)");
+        if (echo_) {
+            std::string answered;
+            if (buttons != MessageButtons::Ok) answered = answer == MessageAnswer::Yes ? "(answered Yes)" : "(answered No)";
+            held_.push_back({text, answered});
+            if (!holding_) Release("");
         }
         return answer;
     }
 
     const std::string& Last() const { return last_; }
 
+    // While holding, messages wait for Release: the later deceased's cases
+    // show their refusal once, named with its section, instead of bare.
+    void Hold() { holding_ = true; }
+
+    // Prints the messages held, without the last one when the error
+    // already ends with it.
+    void Release(const std::string& error)
+    {
+        if (!held_.empty() && EndsWith(WithoutReturns(error), WithoutReturns(held_.back().Text))) held_.pop_back();
+        for (const Held& message : held_) {
+            if (!shown_.insert(message.Text).second) continue;
+            PrintError(WithLineFeeds(message.Text));
+            if (!message.Answer.empty()) PrintError(message.Answer);
+        }
+        held_.clear();
+        holding_ = false;
+    }
+
 private:
+    struct Held {
+        std::string Text;
+        std::string Answer;
+    };
     bool acceptWills_;
     bool echo_;
+    bool holding_ = false;
     std::string last_;
+    std::vector<Held> held_;
     std::set<std::string> shown_;
 };
 
@@ -272,9 +309,9 @@ namespace {
 // The --json object of a run that was not rejected: the full report's
 // results and the settlement, or where a rule stopped the narrative the
 // settlement with the failure named.
-nlohmann::json CaseJson(const CaseSession& session, RunOutcome outcome, const std::string& failure)
+nlohmann::json CaseJson(const CaseSession& session, RunOutcome outcome, const std::string& failure,
+                        const settlement::Settlement& settled)
 {
-    const settlement::Settlement settled = settlement::ComputeSettlement(session);
     if (outcome == RunOutcome::NarrativeFailed)
         return WithSettlement({{"netEstate", session.Case.Estate.NetEstate}}, settled, failure);
     return WithSettlement(ResultsAsJson(session), settled, "");
@@ -284,7 +321,9 @@ nlohmann::json CaseJson(const CaseSession& session, RunOutcome outcome, const st
 
 int RunCaseMode(const CommandLine& command)
 {
-    const CaseFileResult read = ReadCaseFilePath(command.CasePath);
+    // A file without sections is the single case it always was; sections
+    // add the heirs who died before the division.
+    const CaseFileSections read = ReadCaseFileSectionsPath(command.CasePath);
     if (!read.Ok) {
         PrintError("qismora: " + read.Error);
         return 1;
@@ -293,7 +332,7 @@ int RunCaseMode(const CommandLine& command)
     CommandLineDialogs dialogs(command.AcceptWills, true);
     CaseSession session(dialogs);
     std::string failure;
-    const RunOutcome outcome = RunFullReport(session, read.Boxes, failure);
+    const RunOutcome outcome = RunFullReport(session, read.First, failure);
     switch (outcome) {
     case RunOutcome::Rejected: return 2;
     case RunOutcome::Failed: PrintError("qismora: " + failure); return 1;
@@ -305,19 +344,50 @@ int RunCaseMode(const CommandLine& command)
     case RunOutcome::Done: break;
     }
 
+    // The later deceased, each validated and settled in turn; nothing is
+    // printed unless every case went through.
+    settlement::SuccessionResult chain;
+    if (!read.Later.empty()) {
+        dialogs.Hold();
+        chain = settlement::ComputeSuccession(session, read.Later, dialogs);
+        if (!chain.Ok) {
+            // A refused case's message is the end of its error: shown once,
+            // with the section that gave it.
+            dialogs.Release(chain.Error);
+            PrintError("qismora: " + command.CasePath + ": " + chain.Error);
+            return chain.RefusedCase > 0 ? 2 : 1;
+        }
+        dialogs.Release("");
+    }
+    const bool terminal = isatty(STDOUT_FILENO) == 1;
+
     switch (command.Chosen) {
     case Mode::Report:
-        return WriteStandardOutput(ForTerminal(WithLineFeeds(session.View.Text3) + "\n", isatty(STDOUT_FILENO) == 1))
-                   ? 0
-                   : 1;
-    case Mode::Json: return WriteStandardOutput(WriteJson(CaseJson(session, outcome, failure), false)) ? 0 : 1;
+        if (!read.Later.empty()) {
+            std::string names;
+            for (const LaterCase& later : read.Later) names += (names.empty() ? "" : ", ") + later.Name;
+            PrintError("qismora: the report is the first deceased's; the cases of the heirs who died before the "
+                       "division (" + names + ") and the final table are shown by --json and --table");
+        }
+        return WriteStandardOutput(ForTerminal(WithLineFeeds(session.View.Text3) + "\n", terminal)) ? 0 : 1;
+    case Mode::Json: {
+        if (read.Later.empty())
+            return WriteStandardOutput(
+                       WriteJson(CaseJson(session, outcome, failure, settlement::ComputeSettlement(session)), false))
+                       ? 0
+                       : 1;
+        const nlohmann::json object =
+            WithSuccession(CaseJson(session, outcome, failure, chain.First.CaseSettlement), chain);
+        return WriteStandardOutput(WriteJson(object, false)) ? 0 : 1;
+    }
     case Mode::Table: {
+        if (!read.Later.empty()) return WriteStandardOutput(ForTerminal(SuccessionTables(chain), terminal)) ? 0 : 1;
         const settlement::Settlement settled = settlement::ComputeSettlement(session);
         if (settled.Rows.empty() && !settled.DecisionFailure.empty()) {
             PrintError("qismora: the settlement could not be computed: " + settled.DecisionFailure);
             return 1;
         }
-        return WriteStandardOutput(ForTerminal(SettlementTable(settled), isatty(STDOUT_FILENO) == 1)) ? 0 : 1;
+        return WriteStandardOutput(ForTerminal(SettlementTable(settled), terminal)) ? 0 : 1;
     }
     default: return 1;
     }
@@ -349,7 +419,7 @@ std::string BatchLine(const std::string& line, bool acceptWills)
     case RunOutcome::NarrativeFailed:
     case RunOutcome::Done: break;
     }
-    return WriteJson(CaseJson(session, outcome, failure), true);
+    return WriteJson(CaseJson(session, outcome, failure, settlement::ComputeSettlement(session)), true);
 }
 
 int RunBatch(std::istream& in, bool acceptWills)

@@ -63,28 +63,16 @@ std::string AddAmounts(const std::string& a, const std::string& b)
     return std::to_string(sum / 100) + "." + cents;
 }
 
-}  // namespace
-
-std::string SettlementTable(const settlement::Settlement& s)
+// Lines of cells as an aligned text table: the header, a rule, the body, a
+// rule and the total line; the first column left-aligned, the others right.
+std::string AlignedTable(const std::vector<std::vector<std::string>>& lines)
 {
-    using Line = std::array<std::string, 5>;
-    std::vector<Line> lines;
-    lines.push_back({"Heir", "Count", "Share", "Each", "Amount"});
-    std::string total = "0.00";
-    for (const settlement::Row& row : s.Rows) {
-        std::string heir = row.Heir;
-        if (!row.ExcludedBy.empty()) heir += " (" + row.ExcludedBy + ")";
-        lines.push_back({heir, std::to_string(row.Count), row.Share, settlement::GroupIndian(row.Each), settlement::GroupIndian(row.Amount)});
-        total = AddAmounts(total, row.Amount);
-    }
-    lines.push_back({"Total", "", "", "", settlement::GroupIndian(total)});
-
-    std::array<std::size_t, 5> widths{};
-    for (const Line& line : lines)
+    std::vector<std::size_t> widths(lines.front().size(), 0);
+    for (const auto& line : lines)
         for (std::size_t c = 0; c < widths.size(); ++c) widths[c] = std::max(widths[c], Width(line[c]));
 
     std::string out;
-    const auto emit = [&](const Line& line) {
+    const auto emit = [&](const std::vector<std::string>& line) {
         std::string text;
         for (std::size_t c = 0; c < line.size(); ++c) {
             const std::string padding(widths[c] - Width(line[c]), ' ');
@@ -102,6 +90,58 @@ std::string SettlementTable(const settlement::Settlement& s)
     for (std::size_t i = 1; i + 1 < lines.size(); ++i) emit(lines[i]);
     out += std::string(ruleWidth, '-') + "\n";
     emit(lines.back());
+    return out;
+}
+
+}  // namespace
+
+std::string SettlementTable(const settlement::Settlement& s)
+{
+    std::vector<std::vector<std::string>> lines;
+    lines.push_back({"Heir", "Count", "Share", "Each", "Amount"});
+    std::string total = "0.00";
+    for (const settlement::Row& row : s.Rows) {
+        std::string heir = row.Heir;
+        if (!row.ExcludedBy.empty()) heir += " (" + row.ExcludedBy + ")";
+        lines.push_back({heir, std::to_string(row.Count), row.Share, settlement::GroupIndian(row.Each),
+                         settlement::GroupIndian(row.Amount)});
+        total = AddAmounts(total, row.Amount);
+    }
+    lines.push_back({"Total", "", "", "", settlement::GroupIndian(total)});
+    return AlignedTable(lines);
+}
+
+nlohmann::json WithSuccession(nlohmann::json results, const settlement::SuccessionResult& r)
+{
+    nlohmann::json later = nlohmann::json::array();
+    for (const settlement::SuccessionCase& c : r.Later)
+        later.push_back({{"deceased", c.Deceased},
+                         {"inherited", c.Inherited},
+                         {"netEstate", c.NetEstate},
+                         {"settlement", SettlementAsJson(c.CaseSettlement)}});
+    nlohmann::json final = nlohmann::json::array();
+    for (const settlement::FinalShare& share : r.Final) final.push_back({{"name", share.Name}, {"amount", share.Amount}});
+    results["later"] = std::move(later);
+    results["final"] = std::move(final);
+    return results;
+}
+
+std::string SuccessionTables(const settlement::SuccessionResult& r)
+{
+    const std::string first = r.First.Deceased.empty() ? "The first deceased" : r.First.Deceased;
+    std::string out = first + ": net estate " + settlement::GroupIndian(r.First.NetEstate) + "\n";
+    out += SettlementTable(r.First.CaseSettlement);
+    for (const settlement::SuccessionCase& c : r.Later) {
+        out += "\n" + c.Deceased + " (died before the division): inherited " + settlement::GroupIndian(c.Inherited) +
+               ", net estate " + settlement::GroupIndian(c.NetEstate) + "\n";
+        out += SettlementTable(c.CaseSettlement);
+    }
+    out += "\nFinal: what each living person receives\n";
+    std::vector<std::vector<std::string>> lines;
+    lines.push_back({"Name", "Amount"});
+    for (const settlement::FinalShare& share : r.Final) lines.push_back({share.Name, settlement::GroupIndian(share.Amount)});
+    lines.push_back({"Total", settlement::GroupIndian(r.Total)});
+    out += AlignedTable(lines);
     return out;
 }
 

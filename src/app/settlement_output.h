@@ -7,6 +7,7 @@
 #include <string>
 
 #include "settlement/settlement.h"
+#include "settlement/succession.h"
 
 namespace qismora::app {
 
@@ -27,5 +28,17 @@ nlohmann::json WithSettlement(nlohmann::json results, const settlement::Settleme
 // line per row, the total under it; amounts with Indian digit grouping,
 // columns aligned (names by their characters, not their bytes).
 std::string SettlementTable(const settlement::Settlement& s);
+
+// The --json object of a case file with later deceased: the first case's
+// object with "later" (each later deceased in the order of death:
+// {"deceased", "inherited", "netEstate", "settlement"}, the settlement in
+// the form of SettlementAsJson) and "final" (each living person's total:
+// {"name", "amount"}) added.
+nlohmann::json WithSuccession(nlohmann::json results, const settlement::SuccessionResult& r);
+
+// The --table text of a case file with later deceased: each case's table
+// under a line naming its deceased and estate, then the final table of the
+// living (name, amount) with its total.
+std::string SuccessionTables(const settlement::SuccessionResult& r);
 
 }  // namespace qismora::app

@@ -137,6 +137,70 @@ TEST(SettlementOutput, TableTotalAddsPaiseExactly)
     EXPECT_EQ(last, "Total" + std::string(24, ' ') + "1,000.50\n") << table;
 }
 
+// The widow's case above with one son, Ḥasan, dying before the division and
+// leaving his mother Amina and his son Umar on his 4,37,500: the mother
+// 1/6 (72,916.67 rounded from 72,916.666...), the son the residue 5/6
+// (3,64,583.33). Built by hand: the final table merges Amina's two amounts
+// (1,25,000 + 72,916.67 = 1,97,916.67), keeps the unnamed "Son 2" and
+// leaves Ḥasan out; the total is the first net estate.
+settlement::SuccessionResult HasanDiesBeforeTheDivision()
+{
+    settlement::SuccessionResult r;
+    r.Ok = true;
+    r.First.NetEstate = "1000000.00";
+    r.First.CaseSettlement = WidowTwoSonsBrother();
+    r.First.CaseSettlement.Rows[1].Persons[0].Name = "\u1E24asan";
+    settlement::SuccessionCase hasan;
+    hasan.Deceased = "\u1E24asan";
+    hasan.Inherited = "437500.00";
+    hasan.NetEstate = "437500.00";
+    hasan.CaseSettlement.NetEstate = "437500.00";
+    hasan.CaseSettlement.Rows.push_back({"Mother", 1, "1/6", "72916.67", "72916.67", "", {{"Amina", "1/6", "72916.67"}}});
+    hasan.CaseSettlement.Rows.push_back({"Sons", 1, "5/6", "364583.33", "364583.33", "", {{"Umar", "5/6", "364583.33"}}});
+    r.Later.push_back(hasan);
+    r.Final = {{"Amina", "197916.67", true}, {"Son 2", "437500.00", false}, {"Full brother 1", "0.00", false},
+               {"Umar", "364583.33", true}};
+    r.Total = "1000000.00";
+    return r;
+}
+
+TEST(SettlementOutput, SuccessionAddsLaterCasesAndTheFinalTable)
+{
+    const nlohmann::json object = WithSuccession({{"netEstate", 1000000.0}}, HasanDiesBeforeTheDivision());
+    const std::string text = WriteJson(object, true);
+    EXPECT_NE(text.find(R"("final":[{"amount":"197916.67","name":"Amina"},{"amount":"437500.00","name":"Son 2"},)"
+                        R"({"amount":"0.00","name":"Full brother 1"},{"amount":"364583.33","name":"Umar"}])"),
+              std::string::npos)
+        << text;
+    EXPECT_NE(text.find(R"("later":[{"deceased":"Ḥasan","inherited":"437500.00","netEstate":"437500.00",)"
+                        R"("settlement":{"heirs":[{"amount":"72916.67","count":1,"heir":"Mother",)"),
+              std::string::npos)
+        << text;
+    EXPECT_NE(text.find(R"("netEstate":1000000})"), std::string::npos) << text;
+
+    // The names are aligned by their characters: "Ḥasan" is five wide.
+    EXPECT_EQ(SuccessionTables(HasanDiesBeforeTheDivision()),
+              "The first deceased: net estate 10,00,000.00\n" + SettlementTable(WidowTwoSonsBrother()) +
+                  "\n"
+                  "\u1E24asan (died before the division): inherited 4,37,500.00, net estate 4,37,500.00\n"
+                  "Heir    Count  Share         Each       Amount\n"
+                  "----------------------------------------------\n"
+                  "Mother      1    1/6    72,916.67    72,916.67\n"
+                  "Sons        1    5/6  3,64,583.33  3,64,583.33\n"
+                  "----------------------------------------------\n"
+                  "Total                              4,37,500.00\n"
+                  "\n"
+                  "Final: what each living person receives\n"
+                  "Name                  Amount\n"
+                  "----------------------------\n"
+                  "Amina            1,97,916.67\n"
+                  "Son 2            4,37,500.00\n"
+                  "Full brother 1          0.00\n"
+                  "Umar             3,64,583.33\n"
+                  "----------------------------\n"
+                  "Total           10,00,000.00\n");
+}
+
 struct BatchRow {
     const char* Input;
     const char* Output;

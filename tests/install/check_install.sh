@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the build into a temporary prefix as a packager would
 # (cmake --install) and checks that the program, its desktop entry, its icon,
-# its manual page, its AppStream metainfo, the package's copyright and
+# the case file's MIME type, its manual page, its AppStream metainfo, the package's copyright and
 # changelog, and its documents land in the standard places and that the
 # installed program runs and finds its documents.
 set -u
@@ -17,8 +17,39 @@ for file in bin/qismora share/applications/org.qismora.Qismora.desktop \
             share/icons/hicolor/scalable/apps/org.qismora.Qismora.svg; do
   [ -e "$prefix/$file" ] || fail "$file is not installed"
 done
-grep -q '^Exec=qismora$' "$prefix/share/applications/org.qismora.Qismora.desktop" || fail "the desktop entry does not start qismora"
-grep -q '^Icon=org.qismora.Qismora$' "$prefix/share/applications/org.qismora.Qismora.desktop" || fail "the desktop entry names another icon"
+entry="$prefix/share/applications/org.qismora.Qismora.desktop"
+grep -qx 'Exec=qismora %f' "$entry" || fail "the desktop entry does not start qismora with the file opened"
+grep -qx 'Icon=org.qismora.Qismora' "$entry" || fail "the desktop entry names another icon"
+grep -qx 'MimeType=application/x-qismora-case;' "$entry" || fail "the desktop entry does not open case files"
+if command -v desktop-file-validate >/dev/null; then
+  # Hints are advice; errors and warnings fail.
+  desktop-file-validate "$entry" >"$prefix/desktop.txt" 2>&1 || fail "desktop-file-validate: $(cat "$prefix/desktop.txt")"
+  grep -qE ': (error|warning): ' "$prefix/desktop.txt" && fail "desktop-file-validate: $(cat "$prefix/desktop.txt")"
+fi
+
+# The case file's type: *.qismora is application/x-qismora-case once the
+# package is in a MIME database (built here in a folder of its own).
+mime_package="$prefix/share/mime/packages/org.qismora.Qismora.xml"
+if [ -s "$mime_package" ]; then
+  if command -v xmllint >/dev/null; then
+    xmllint --noout "$mime_package" 2>"$prefix/xmllint.txt" || fail "the MIME package is not well-formed XML: $(cat "$prefix/xmllint.txt")"
+  fi
+  if command -v update-mime-database >/dev/null; then
+    database="$prefix/mime-test/mime"
+    mkdir -p "$database/packages"
+    cp "$mime_package" "$database/packages/"
+    # In the search path, or it notes that applications may not find it.
+    XDG_DATA_DIRS="$prefix/mime-test" XDG_DATA_HOME="$prefix/mime-test" update-mime-database "$database" \
+      >"$prefix/mime.txt" 2>&1 || fail "update-mime-database: $(cat "$prefix/mime.txt")"
+    [ -s "$prefix/mime.txt" ] && fail "update-mime-database complains: $(cat "$prefix/mime.txt")"
+    grep -qxF 'application/x-qismora-case:*.qismora' <(cut -d: -f2- "$database/globs2") ||
+      fail "the MIME database does not map *.qismora to application/x-qismora-case"
+    grep -qF '<sub-class-of type="text/plain"/>' "$database/application/x-qismora-case.xml" 2>/dev/null ||
+      fail "application/x-qismora-case is not text"
+  fi
+else
+  fail "share/mime/packages/org.qismora.Qismora.xml is not installed"
+fi
 
 # The manual page, compressed, and a real page: it names the program and its
 # options and reads without warnings.
@@ -26,7 +57,8 @@ man_page="$prefix/share/man/man1/qismora.1.gz"
 if [ -s "$man_page" ]; then
   gzip -t "$man_page" || fail "the manual page is not a gzip file"
   # roff writes a hyphen-minus as \-.
-  for text in '.TH QISMORA 1' 'qismora \- ' '\-\-json' '\-\-report' '\-\-wills=limit' 'EXIT STATUS'; do
+  for text in '.TH QISMORA 1' 'qismora \- ' '\-\-json' '\-\-report' '\-\-table' '\-\-pdf' '\-\-batch' \
+              '\-\-wills=limit' '\-\-help\-all' '\-\-version' 'CASE.qismora' '.BI [ Name ]' 'EXIT STATUS'; do
     zcat "$man_page" | grep -q -F -e "$text" || fail "the manual page lacks $text"
   done
   if command -v man >/dev/null; then
@@ -44,6 +76,8 @@ if [ -s "$metainfo" ]; then
   grep -q '<id>org.qismora.Qismora</id>' "$metainfo" || fail "the metainfo has another id"
   grep -q '<launchable type="desktop-id">org.qismora.Qismora.desktop</launchable>' "$metainfo" ||
     fail "the metainfo does not name the desktop entry"
+  grep -q '<mediatype>application/x-qismora-case</mediatype>' "$metainfo" ||
+    fail "the metainfo does not say that it opens case files"
   if command -v appstreamcli >/dev/null; then
     appstreamcli validate --no-net "$metainfo" >"$prefix/validate.txt" 2>&1 ||
       fail "appstreamcli validate: $(cat "$prefix/validate.txt")"
