@@ -2,10 +2,11 @@
 
 namespace qismora {
 
-void BuildExplanationCatalogue(CaseSession& s)
+namespace {
+
+ExplanationCatalogue FullCatalogue()
 {
-    ExplanationCatalogue& catalogue = s.Catalogue;
-    catalogue.Clear();
+    ExplanationCatalogue catalogue;
     AddSpouseEntries(catalogue);
     AddFatherEntries(catalogue);
     AddMotherEntries(catalogue);
@@ -16,6 +17,16 @@ void BuildExplanationCatalogue(CaseSession& s)
     AddFullSiblingEntries(catalogue);
     AddConsanguineSiblingEntries(catalogue);
     AddUterineSiblingEntries(catalogue);
+    return catalogue;
+}
+
+}  // namespace
+
+void BuildExplanationCatalogue(CaseSession& s)
+{
+    // Built on the first load; later loads share the same texts.
+    static const ExplanationCatalogue built = FullCatalogue();
+    s.Catalogue = built;
 }
 
 }  // namespace qismora

@@ -6,8 +6,9 @@ namespace qismora {
 
 const std::string& ExplanationCatalogue::Get(const std::string& label) const
 {
-    const auto found = entries_.find(label);
-    if (found == entries_.end()) RaiseFailure(FailureNumber::SubscriptOutOfRange);
+    if (!entries_) RaiseFailure(FailureNumber::SubscriptOutOfRange);
+    const auto found = entries_->find(label);
+    if (found == entries_->end()) RaiseFailure(FailureNumber::SubscriptOutOfRange);
     return found->second;
 }
 

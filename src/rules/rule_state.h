@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <unordered_map>
 
@@ -12,19 +13,30 @@
 
 namespace qismora {
 
-// The fixed texts of all rules, built once per load of the case window and
-// never changed afterwards. Entries are found by their label (W0, H1, ...).
+// The fixed texts of all rules, never changed once built. Entries are found
+// by their label (W0, H1, ...). The texts are the same for every case, so a
+// catalogue built once is shared by every case window that loads after it
+// (the batch mode loads thousands); adding to a shared catalogue copies it
+// first.
 class ExplanationCatalogue {
 public:
-    void Add(const std::string& label, std::string text) { entries_[label] = std::move(text); }
+    void Add(const std::string& label, std::string text) { Own()[label] = std::move(text); }
     // The entry of a label; an unknown label is a programming error and
     // fails as a subscript error.
     const std::string& Get(const std::string& label) const;
-    bool Empty() const { return entries_.empty(); }
-    void Clear() { entries_.clear(); }
+    bool Empty() const { return !entries_ || entries_->empty(); }
+    void Clear() { entries_.reset(); }
 
 private:
-    std::unordered_map<std::string, std::string> entries_;
+    using Entries = std::unordered_map<std::string, std::string>;
+    Entries& Own()
+    {
+        if (!entries_) entries_ = std::make_shared<Entries>();
+        else if (entries_.use_count() > 1) entries_ = std::make_shared<Entries>(*entries_);
+        return *entries_;
+    }
+
+    std::shared_ptr<Entries> entries_;
 };
 
 struct RuleState {
