@@ -655,7 +655,7 @@ LaterCasePage* CaseStudy::diedBeforeDivision(SettlementViews* views, const QStri
     const std::string heirName = heir.toStdString();
     const int count = static_cast<int>(heirRow->Persons.size());
     QString name = QString::fromStdString(heirRow->Persons[person].Name);
-    const bool named = name.toStdString() != settlement::PersonCaption(heirName, person, count);
+    const bool named = name.toStdString() != settlement::PersonCaption(heirName, person + 1, count);
     const int slot = CaptionOfRow(heirName).Slot;
     if (!named) {
         // The cases are joined by typed names only: the person is named first.
