@@ -492,6 +492,57 @@ void LaterCasePage::showSettlement(const settlement::SuccessionCase* settled)
 
 // ---------------------------------------------------------------- the final table
 
+settlement::Settlement FinalFamily(const settlement::SuccessionResult& result)
+{
+    std::set<std::string> placed;
+    std::set<std::string> dead;
+    for (const settlement::SuccessionCase& later : result.Later) dead.insert(later.Deceased);
+    const auto totalOf = [&result](const std::string& name) -> const settlement::FinalShare* {
+        for (const settlement::FinalShare& share : result.Final)
+            if (share.Name == name) return &share;
+        return nullptr;
+    };
+    settlement::Settlement family;
+    family.NetEstate = result.Total;
+    for (settlement::Row row : result.First.CaseSettlement.Rows) {
+        for (settlement::Person& person : row.Persons) {
+            if (dead.count(person.Name)) {
+                person.Share = "died, passed on";
+            } else if (const settlement::FinalShare* total = totalOf(person.Name)) {
+                person.Share = settlement::GroupIndian(total->Amount);
+                placed.insert(total->Name);
+            }
+        }
+        if (row.Persons.empty()) {
+            if (const settlement::FinalShare* total = totalOf(row.Heir)) {
+                row.Amount = total->Amount;
+                placed.insert(total->Name);
+            }
+        }
+        family.Rows.push_back(std::move(row));
+    }
+    // The persons a later case adds, under its deceased.
+    for (const settlement::SuccessionCase& later : result.Later) {
+        settlement::Row row;
+        row.Heir = "Heirs of " + later.Deceased;
+        for (const settlement::FinalShare& share : result.Final) {
+            if (placed.count(share.Name)) continue;
+            bool here = false;
+            for (const settlement::Row& r : later.CaseSettlement.Rows) {
+                if (share.Name == r.Heir + " of " + later.Deceased) here = true;
+                for (const settlement::Person& p : r.Persons)
+                    if (share.Name == p.Name || share.Name == p.Name + " of " + later.Deceased) here = true;
+            }
+            if (!here) continue;
+            row.Persons.push_back({share.Name, settlement::GroupIndian(share.Amount), share.Amount});
+            placed.insert(share.Name);
+        }
+        row.Count = static_cast<int>(row.Persons.size());
+        if (!row.Persons.empty()) family.Rows.push_back(std::move(row));
+    }
+    return family;
+}
+
 FinalSharesPage::FinalSharesPage(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("FinalShares"));
@@ -507,18 +558,33 @@ FinalSharesPage::FinalSharesPage(QWidget* parent) : QWidget(parent)
     table_->horizontalHeader()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
     table_->verticalHeader()->setVisible(false);
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    model_ = new SettlementModel(this);
+    tree_ = new FamilyTree(model_);
+    tree_->setObjectName(QStringLiteral("FinalFamilyTree"));
+    auto* split = new QSplitter(Qt::Horizontal);
+    split->addWidget(table_);
+    split->addWidget(tree_);
+    split->setStretchFactor(0, 2);
+    split->setStretchFactor(1, 3);
     layout->addWidget(note_);
-    layout->addWidget(table_, 1);
+    layout->addWidget(split, 1);
 }
 
 void FinalSharesPage::setResult(const settlement::SuccessionResult* result)
 {
     table_->setRowCount(0);
+    const settlement::Settlement family = result ? FinalFamily(*result) : settlement::Settlement{};
+    std::vector<HeirKind> kinds;
+    for (const settlement::Row& row : family.Rows)
+        kinds.push_back(row.Heir.rfind("Heirs of ", 0) == 0 ? HeirKind::Other : KindOfRow(row));
+    model_->setSettlement(family, kinds);
+    tree_->setVisible(result != nullptr);
     if (!result) {
         note_->setText(QStringLiteral("Not divided yet: \"Divide after the later deaths\" on a later case's page."));
         return;
     }
-    note_->setText(QStringLiteral("Each living person's total over all the cases, merged by name."));
+    note_->setText(QStringLiteral("Each living person's total over all the cases, merged by name; the family tree "
+                                  "shows the totals."));
     const auto addRow = [this](const QString& name, const std::string& amount, bool bold) {
         const int row = table_->rowCount();
         table_->insertRow(row);

@@ -26,6 +26,8 @@ class QTableWidget;
 namespace qismora::ui {
 
 class SettlementViews;
+class SettlementModel;
+class FamilyTree;
 
 // The heir boxes of a later deceased's form, in the order shown.
 struct LaterHeirRow {
@@ -136,7 +138,14 @@ private:
     std::vector<FamilyCandidate> candidates_;
 };
 
-// The final table: name and amount of each living person, and the total.
+// The first deceased's family with each person's total over all the cases
+// in place of his share: a later deceased shows that his share passed on,
+// the persons whom only a later case names stand as the heirs of that
+// later deceased. The deceased's box shows the total of the totals.
+settlement::Settlement FinalFamily(const settlement::SuccessionResult& result);
+
+// The final table: name and amount of each living person, and the total;
+// beside it the family tree with the totals.
 class FinalSharesPage : public QWidget {
     Q_OBJECT
 public:
@@ -144,10 +153,14 @@ public:
     void setResult(const settlement::SuccessionResult* result);  // null clears it
     QTableWidget* table() const { return table_; }
     QLabel* note() const { return note_; }
+    FamilyTree* familyTree() const { return tree_; }
+    SettlementModel* treeModel() const { return model_; }
 
 private:
     QTableWidget* table_ = nullptr;
     QLabel* note_ = nullptr;
+    SettlementModel* model_ = nullptr;
+    FamilyTree* tree_ = nullptr;
 };
 
 }  // namespace qismora::ui

@@ -313,6 +313,13 @@ private slots:
         QCOMPARE(w->caseTabs()->currentWidget(), final);
         QCOMPARE(FinalRows(final), (QStringList{"Amina | 2,004.17", "Ahmed | 4,586.46", "Sara | 809.37",
                                                 "Total | 7,400.00"}));
+        // The family tree beside it shows the totals: Bilal's share passed
+        // on, Sara under Bilal's heirs, the deceased's box the whole total.
+        QStringList lines;
+        for (const FamilyTree::Node& node : final->familyTree()->nodes()) lines << node.Lines;
+        for (const char* line : {"Net estate 7,400.00", "Amina  2,004.17", "Ahmed  4,586.46",
+                                 "Bilal  died, passed on", "Sara  809.37"})
+            QVERIFY2(lines.contains(QString::fromUtf8(line)), qPrintable(lines.join(QStringLiteral(" / "))));
         // Bilal's own settlement on his page.
         QVERIFY(bilal->settlementViews()->isVisibleTo(bilal));
         SettlementModel* his = bilal->settlementViews()->model();
