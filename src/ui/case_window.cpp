@@ -779,6 +779,7 @@ void CaseStudy::refreshFamily()
 
 void CaseStudy::clearSuccession()
 {
+    chainCase_.clear();
     for (LaterCasePage* page : laterPages_) page->showSettlement(nullptr);
     if (finalPage_) finalPage_->setResult(nullptr);
 }
@@ -814,6 +815,7 @@ bool CaseStudy::computeSuccession()
     for (std::size_t k = 0; k < laterPages_.size() && k < result.Later.size(); ++k)
         laterPages_[k]->showSettlement(&result.Later[k]);
     finalPage_->setResult(&result);
+    chainCase_ = CaseText(currentCase(), laterCases());
     refreshFamily();
     tabs_->setCurrentWidget(finalPage_);
     return true;
@@ -847,6 +849,8 @@ void CaseStudy::updateCaseState()
     setWindowTitle(casePath_.isEmpty() ? WindowCaption + QStringLiteral("[*]")
                                        : caseDisplayName() + QStringLiteral("[*] - ") + WindowCaption);
     setWindowModified(isCaseModified());
+    // A chain shown is that of the cases typed: a change puts it away.
+    if (!chainCase_.empty() && chainCase_ != CaseText(currentCase(), laterCases())) clearSuccession();
     if (tabs_) {
         const QString name = Q(currentCase().Text[HeirSlot::DeceasedName]).trimmed();
         tabs_->setTabText(0, name.isEmpty() ? QStringLiteral("First case") : name);

@@ -226,6 +226,7 @@ private:
     std::vector<LaterCasePage*> laterPages_;
     FinalSharesPage* finalPage_ = nullptr;
     std::vector<LaterCase> savedLater_;  // the sections as last opened or saved
+    std::string chainCase_;              // the case text of the chain shown, empty when none
 };
 
 }  // namespace qismora::ui

@@ -328,6 +328,18 @@ private slots:
                  QStringLiteral("1,079.17"));
         QCOMPARE(his->totalAmount(), QStringLiteral("3,237.50"));
 
+        // A change to a case puts the chain away until it is divided again.
+        TypeInto(bilal->estateBox(HeirSlot::Debts), QStringLiteral("100"));
+        QCOMPARE(final->table()->rowCount(), 0);
+        QVERIFY(!bilal->settlementViews()->isVisibleTo(bilal));
+        TypeInto(bilal->estateBox(HeirSlot::Debts), QStringLiteral("0"));
+        QVERIFY(w->computeSuccession());
+        QCOMPARE(final->table()->rowCount(), 4);
+        desk.type(HeirSlot::GrossEstate, QStringLiteral("17000"));
+        QCOMPARE(final->table()->rowCount(), 0);
+        desk.type(HeirSlot::GrossEstate, QStringLiteral("16000"));
+        QVERIFY(w->computeSuccession());
+
         if (!screenshotFile.isEmpty()) {
             w->caseTabs()->setCurrentWidget(bilal);
             QTest::qWait(200);
