@@ -352,6 +352,46 @@ private slots:
         }
     }
 
+    // Two later deaths in a row, the second from the later case's table:
+    // Bilal's widow, unnamed in his case, is named when her case opens.
+    // Worked by hand: Sara inherits 809.37 from Bilal (see above); her
+    // mother Hafsa, her only heir, takes 1/3 and the return of the rest,
+    // so all of 809.37. Final: Amina 2004.17, Ahmed 4586.46, Hafsa 809.37.
+    void secondDeathFromALaterTable()
+    {
+        Desk desk;
+        CaseStudy* w = desk.window();
+        LaterCasePage* bilal = buildExample(desk);
+        QVERIFY(bilal);
+        QVERIFY(AddFromFamily(bilal, QStringLiteral("Amina (Mother)")));
+        QVERIFY(AddFromFamily(bilal, QStringLiteral("Ahmed (Full brothers)")));
+        TypeInto(bilal->countBox(HeirSlot::Spouse), QStringLiteral("1"));
+        QVERIFY(w->computeSuccession());
+        SettlementViews* his = bilal->settlementViews();
+        const QModelIndex wives = HeirRow(his->model(), QStringLiteral("Wives"));
+        QVERIFY(wives.isValid());
+        std::unique_ptr<QMenu> menu(w->personMenu(his, wives));  // a row of one person stands for her
+        QVERIFY(menu);
+        WhenShown<QInputDialog>([](QInputDialog* dialog) {
+            dialog->setTextValue(QStringLiteral("Sara"));
+            dialog->accept();
+        });
+        menu->findChild<QAction*>(QStringLiteral("DiedBeforeDivision"))->trigger();
+        QCOMPARE(w->laterPages().size(), std::size_t(2));
+        LaterCasePage* sara = w->laterPages()[1];
+        QCOMPARE(sara->deceasedName(), QStringLiteral("Sara"));
+        QCOMPARE(bilal->namesBox(HeirSlot::Spouse)->text(), QStringLiteral("Sara"));
+        QCOMPARE(sara->genderList()->currentText(), QStringLiteral("Female"));
+        QCOMPARE(sara->countBox(HeirSlot::Spouse)->text(), QStringLiteral("0"));
+        QCOMPARE(w->caseTabs()->indexOf(sara), w->caseTabs()->indexOf(bilal) + 1);
+        TypeInto(sara->countBox(HeirSlot::Mother), QStringLiteral("1"));
+        TypeInto(sara->namesBox(HeirSlot::Mother), QStringLiteral("Hafsa"));
+        QTest::mouseClick(sara->computeButton(), Qt::LeftButton);
+        QCOMPARE(FinalRows(w->finalPage()), (QStringList{"Amina | 2,004.17", "Ahmed | 4,586.46", "Hafsa | 809.37",
+                                                         "Total | 7,400.00"}));
+        QCOMPARE(sara->inheritedBox()->text(), QStringLiteral("809.37"));
+    }
+
     // A table's context menu offers the entry on a person, not on the total.
     void contextMenuOnThePersons()
     {
