@@ -146,7 +146,7 @@ class SuccessionWindowTest : public QObject {
 
     std::unique_ptr<QTemporaryDir> settings_;
 
-    // The issue's example, typed as a user does: Male, gross estate 16000
+    // The README's example of successive deaths, typed as a user does: Male, gross estate 16000
     // with the window's defaults (funeral 1000, debts 5000, wills 2600), one
     // wife and two sons; Amina and Ahmed named in the table, Bilal named
     // when his case is opened from the context menu. Returns Bilal's page.
@@ -257,7 +257,7 @@ private slots:
         QVERIFY(!forSara[0].Slot);
     }
 
-    // The issue's example built through the context menu and the form.
+    // The README's example of successive deaths, built through the context menu and the form.
     // Worked by hand (Sirajiyya's munasakha; Mulla's shares):
     // first case: net 16000 - 1000 - 5000 - 2600 = 7400 (the wills within a
     // third of 10000); the wife takes 1/8 with children = 925.00, the two
@@ -268,7 +268,7 @@ private slots:
     // 1348.96 (the paise add up to 3237.50).
     // Final: Amina 925.00 + 1079.17 = 2004.17, Ahmed 3237.50 + 1348.96 =
     // 4586.46, Sara 809.37; total 7400.00.
-    void issueExampleThroughTheWindow()
+    void exampleThroughTheWindow()
     {
         Desk desk;
         CaseStudy* w = desk.window();
