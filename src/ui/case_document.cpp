@@ -26,14 +26,17 @@ QString Native(const QString& path) { return QDir::toNativeSeparators(path); }
 CaseFileOpened OpenCaseFile(const QString& path)
 {
     CaseFileOpened opened;
-    const CaseFileResult read = ReadCaseFilePath(std::filesystem::path(QFile::encodeName(path).toStdString()));
+    // A file of one case reads the same through the sections' reader.
+    const CaseFileSections read =
+        ReadCaseFileSectionsPath(std::filesystem::path(QFile::encodeName(path).toStdString()));
     if (!read.Ok) {
         // The reader's message begins with the path it was given.
         opened.Error = QString::fromStdString(read.Error);
         return opened;
     }
     opened.Ok = true;
-    opened.Boxes = read.Boxes;
+    opened.Boxes = read.First;
+    opened.Later = read.Later;
     return opened;
 }
 
@@ -57,7 +60,22 @@ InputBoxes BoxesToWrite(const InputBoxes& boxes)
 
 std::string CaseText(const InputBoxes& boxes) { return WriteCaseFile(BoxesToWrite(boxes)); }
 
+std::string CaseText(const InputBoxes& boxes, const std::vector<LaterCase>& later)
+{
+    if (later.empty()) return CaseText(boxes);
+    CaseFileSections file;
+    file.Ok = true;
+    file.First = BoxesToWrite(boxes);
+    for (const LaterCase& section : later) file.Later.push_back({section.Name, 0, BoxesToWrite(section.Boxes)});
+    return WriteCaseFileSections(file);
+}
+
 bool SaveCaseFile(const QString& path, const InputBoxes& boxes, QString* error)
+{
+    return SaveCaseFile(path, boxes, {}, error);
+}
+
+bool SaveCaseFile(const QString& path, const InputBoxes& boxes, const std::vector<LaterCase>& later, QString* error)
 {
     const QFileInfo target(path);
     const QString folder = Native(target.absolutePath());
@@ -73,7 +91,7 @@ bool SaveCaseFile(const QString& path, const InputBoxes& boxes, QString* error)
     QSaveFile file(path);
     file.setDirectWriteFallback(false);
     if (!file.open(QIODevice::WriteOnly)) return fail(file.errorString());
-    const std::string text = CaseText(boxes);
+    const std::string text = CaseText(boxes, later);
     if (file.write(text.data(), static_cast<qint64>(text.size())) != static_cast<qint64>(text.size())) {
         const QString reason = file.errorString();
         file.cancelWriting();

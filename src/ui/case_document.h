@@ -10,7 +10,9 @@
 
 #include <string>
 
+#include "case/case_file.h"
 #include "case/input_boxes.h"
+#include <vector>
 
 namespace qismora::ui {
 
@@ -25,6 +27,9 @@ inline constexpr const char* CaseSavePattern = "*.qismora";
 struct CaseFileOpened {
     bool Ok = false;
     InputBoxes Boxes;
+    // The cases of heirs who died before the division ("[Name]" sections),
+    // in the order of death; empty for a file of one case.
+    std::vector<LaterCase> Later;
     QString Error;  // names the file, and the line where there is one
 };
 
@@ -41,12 +46,16 @@ InputBoxes BoxesToWrite(const InputBoxes& boxes);
 // The case file's text of the boxes (BoxesToWrite first). Two cases with the
 // same text are the same case.
 std::string CaseText(const InputBoxes& boxes);
+// The same with the sections of the later deceased after the first case.
+std::string CaseText(const InputBoxes& boxes, const std::vector<LaterCase>& later);
 
 // Writes the case file at path: written beside the target and renamed into
 // place, so a failure leaves the old file (or nothing) and never half a file;
 // a file that is replaced keeps its permissions. False with an error naming
 // the folder when the target cannot be written.
 bool SaveCaseFile(const QString& path, const InputBoxes& boxes, QString* error);
+// The same with the sections of the later deceased.
+bool SaveCaseFile(const QString& path, const InputBoxes& boxes, const std::vector<LaterCase>& later, QString* error);
 
 // The recently opened or saved cases, newest first, at most MaxRecentCases.
 QStringList RecentCases();

@@ -11,7 +11,10 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QHBoxLayout>
+#include <QInputDialog>
 #include <QLabel>
+#include <QTabWidget>
+#include <QTreeView>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
@@ -24,6 +27,7 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <exception>
 #include <functional>
 
@@ -33,6 +37,7 @@
 #include "distribution/distribution.h"
 #include "reports/reports.h"
 #include "settlement/settlement.h"
+#include "settlement/succession.h"
 #include "ui/case_document.h"
 #include "ui/case_widgets.h"
 #include "ui/class_two_frame.h"
@@ -43,6 +48,7 @@
 #include "ui/result_document.h"
 #include "ui/results_panel.h"
 #include "ui/settlement_view.h"
+#include "ui/succession_page.h"
 
 namespace qismora::ui {
 
@@ -214,7 +220,15 @@ void CaseStudy::buildContent()
     content_->setObjectName(QStringLiteral("Frame111"));
     stage_ = new ContentStage(content_, scroll);
     scroll->setWidget(stage_);
-    setCentralWidget(scroll);
+    // The first case on the first tab; the cases of heirs who died before
+    // the division follow on tabs of their own. One case shows no tab bar.
+    tabs_ = new QTabWidget(this);
+    tabs_->setObjectName(QStringLiteral("CaseTabs"));
+    tabs_->setDocumentMode(true);
+    tabs_->setTabBarAutoHide(true);
+    tabs_->addTab(scroll, QStringLiteral("First case"));
+    setCentralWidget(tabs_);
+    connect(tabs_, &QTabWidget::currentChanged, this, [this] { refreshFamily(); });
 
     estate_ = new EstateFrame(content_);
     heirs_ = new HeirFrame(content_);
@@ -251,6 +265,7 @@ void CaseStudy::buildContent()
     connect(results_->settlement(), &SettlementViews::personNameEdited, this,
             [this](int, const QString& heir, int person, const QString& name) { personNameEdited(heir, person, name); },
             Qt::QueuedConnection);
+    installPersonMenu(results_->settlement());
     connect(heirs_, &HeirFrame::newCaseClicked, this, &CaseStudy::startNewCase);
     connect(classTwo_, &ClassTwoFrame::helpDoubleClicked, this, &CaseStudy::showClassTwoHelp);
     connect(results_->fullReport(), &QToolButton::clicked, this, &CaseStudy::runFullReport);
@@ -547,6 +562,265 @@ bool CaseStudy::copyResult()
     return true;
 }
 
+// ---------------------------------------------------------------- successive deaths
+
+namespace {
+
+// "5833.33" -> paise.
+long long PaiseOfAmount(const std::string& amount)
+{
+    QString text = QString::fromStdString(amount).trimmed();
+    const bool negative = text.startsWith(QLatin1Char('-'));
+    if (negative) text.remove(0, 1);
+    const QStringList parts = text.split(QLatin1Char('.'));
+    long long paise = parts.value(0).toLongLong() * 100;
+    if (parts.size() > 1) paise += parts[1].left(2).leftJustified(2, QLatin1Char('0')).toLongLong();
+    return negative ? -paise : paise;
+}
+
+QString AmountOfPaise(long long paise)
+{
+    return QString::fromStdString(settlement::GroupIndian(
+        QStringLiteral("%1.%2").arg(paise / 100).arg(paise % 100, 2, 10, QLatin1Char('0')).toStdString()));
+}
+
+}  // namespace
+
+void CaseStudy::installPersonMenu(SettlementViews* views)
+{
+    QTreeView* table = views->table();
+    table->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(table, &QWidget::customContextMenuRequested, this, [this, views, table](const QPoint& at) {
+        QMenu* menu = personMenu(views, table->indexAt(at));
+        if (!menu) return;
+        menu->exec(table->viewport()->mapToGlobal(at));
+        menu->deleteLater();
+    });
+}
+
+QMenu* CaseStudy::personMenu(SettlementViews* views, const QModelIndex& index)
+{
+    if (!views || !index.isValid()) return nullptr;
+    const settlement::Settlement& s = views->model()->settlement();
+    int row = index.row();
+    int person = 0;
+    if (index.parent().isValid()) {
+        row = index.parent().row();
+        person = index.row();
+    }
+    if (row < 0 || row >= static_cast<int>(s.Rows.size())) return nullptr;
+    const settlement::Row& heirRow = s.Rows[row];
+    // A row of one person stands for him; a row of several offers its persons.
+    if (!index.parent().isValid() && heirRow.Persons.size() != 1) return nullptr;
+    if (person < 0 || person >= static_cast<int>(heirRow.Persons.size())) return nullptr;
+    auto* menu = new QMenu(this);
+    menu->setObjectName(QStringLiteral("PersonMenu"));
+    QAction* died = menu->addAction(QStringLiteral("Died before the division\u2026"));
+    died->setObjectName(QStringLiteral("DiedBeforeDivision"));
+    const QString heir = QString::fromStdString(heirRow.Heir);
+    connect(died, &QAction::triggered, this, [this, views, heir, person] { diedBeforeDivision(views, heir, person); });
+    return menu;
+}
+
+QString CaseStudy::askPersonName(const QString& caption)
+{
+    QInputDialog dialog(this);
+    dialog.setObjectName(QStringLiteral("PersonNameDialog"));
+    dialog.setWindowTitle(QStringLiteral("Name the person"));
+    dialog.setLabelText(QStringLiteral("%1 has no name yet. The cases are joined by the names of their persons: "
+                                       "give %1 a name.")
+                            .arg(caption));
+    dialog.setTextValue(QString());
+    if (dialog.exec() != QDialog::Accepted) return {};
+    return dialog.textValue().trimmed();
+}
+
+LaterCasePage* CaseStudy::diedBeforeDivision(SettlementViews* views, const QString& heir, int person)
+{
+    if (!views) return nullptr;
+    const settlement::Settlement& s = views->model()->settlement();
+    const settlement::Row* heirRow = nullptr;
+    for (const settlement::Row& r : s.Rows)
+        if (QString::fromStdString(r.Heir) == heir) heirRow = &r;
+    if (!heirRow || person < 0 || person >= static_cast<int>(heirRow->Persons.size())) return nullptr;
+
+    // The case the table belongs to: the first, or a later deceased's.
+    LaterCasePage* owner = nullptr;
+    for (LaterCasePage* page : laterPages_)
+        if (page->settlementViews() == views) owner = page;
+    DeceasedGender caseGender = owner ? (owner->genderList()->currentIndex() == 1 ? DeceasedGender::Female
+                                                                                 : DeceasedGender::Male)
+                                      : currentCase().Gender();
+
+    const std::string heirName = heir.toStdString();
+    const int count = static_cast<int>(heirRow->Persons.size());
+    QString name = QString::fromStdString(heirRow->Persons[person].Name);
+    const bool named = name.toStdString() != settlement::PersonCaption(heirName, person + 1, count);
+    const int slot = CaptionOfRow(heirName).Slot;
+    if (!named) {
+        // The cases are joined by typed names only: the person is named first.
+        const QString caption = name;
+        name = askPersonName(caption);
+        if (name.isEmpty()) return nullptr;
+        if (name.contains(QLatin1Char(';'))) {
+            say(QStringLiteral("A name cannot hold \";\": it separates the names in a case file."),
+                MessageIcon::Exclamation);
+            return nullptr;
+        }
+        if (owner) {
+            if (!owner->storeName(slot, person, name)) return nullptr;
+        } else {
+            if (!StorePersonName(session_, heirName, person, name.toStdString())) return nullptr;
+            const settlement::Settlement again = settlement::ComputeSettlement(session_);
+            results_->settlement()->setSettlement(again, KindsFromSession(session_, again));
+        }
+    }
+    for (LaterCasePage* page : laterPages_)
+        if (page->deceasedName() == name) {
+            tabs_->setCurrentWidget(page);
+            updateCaseState();
+            return page;
+        }
+
+    // His case: no heirs yet, no property of his own; his gender from his
+    // place in the earlier case.
+    LaterCase later;
+    later.Name = name.toStdString();
+    for (int k = 0; k < HeirSlot::Count; ++k)
+        if (IsHeirSlot(k)) later.Boxes.Text[k] = "0";
+    for (int k : {int(HeirSlot::GrossEstate), int(HeirSlot::FuneralExpenses), int(HeirSlot::Debts),
+                  int(HeirSlot::Wills), int(HeirSlot::NetEstate)})
+        later.Boxes.Text[k] = "0";
+    later.Boxes.Text[HeirSlot::DeceasedName] = later.Name;
+    const DeceasedGender gender =
+        slot >= 0 ? GenderOfHeir(slot, caseGender) : DeceasedGender::Female;  // the grandmothers
+    later.Boxes.GenderIndex = gender == DeceasedGender::Female ? 1 : 0;
+    LaterCasePage* page = addLaterPage(later);
+    tabs_->setCurrentWidget(page);
+    updateCaseState();
+    return page;
+}
+
+LaterCasePage* CaseStudy::addLaterPage(const LaterCase& later)
+{
+    auto* page = new LaterCasePage(QString::fromStdString(later.Name));
+    page->setLaterCase(later);
+    if (!finalPage_) {
+        finalPage_ = new FinalSharesPage;
+        finalPage_->setResult(nullptr);
+        tabs_->addTab(finalPage_, QStringLiteral("Final shares"));
+    }
+    tabs_->insertTab(tabs_->indexOf(finalPage_), page, page->deceasedName());
+    laterPages_.push_back(page);
+    installPersonMenu(page->settlementViews());
+    connect(page, &LaterCasePage::changed, this, &CaseStudy::updateCaseState);
+    connect(page, &LaterCasePage::computeRequested, this, [this] { computeSuccession(); });
+    connect(page, &LaterCasePage::removeRequested, this, [this, page] { removeLaterPage(page); });
+    clearSuccession();
+    refreshFamily();
+    return page;
+}
+
+void CaseStudy::removeLaterPage(LaterCasePage* page)
+{
+    const auto found = std::find(laterPages_.begin(), laterPages_.end(), page);
+    if (found == laterPages_.end()) return;
+    laterPages_.erase(found);
+    tabs_->removeTab(tabs_->indexOf(page));
+    page->deleteLater();
+    if (laterPages_.empty() && finalPage_) {
+        tabs_->removeTab(tabs_->indexOf(finalPage_));
+        finalPage_->deleteLater();
+        finalPage_ = nullptr;
+    }
+    clearSuccession();
+    refreshFamily();
+    updateCaseState();
+}
+
+void CaseStudy::clearLaterPages()
+{
+    while (!laterPages_.empty()) removeLaterPage(laterPages_.back());
+}
+
+std::vector<LaterCase> CaseStudy::laterCases() const
+{
+    std::vector<LaterCase> later;
+    for (const LaterCasePage* page : laterPages_) later.push_back(page->laterCase());
+    return later;
+}
+
+void CaseStudy::refreshFamily()
+{
+    // The persons each later deceased may take as heirs, and what he
+    // inherited as the settlements shown say it (the chain's own figures
+    // once it is computed).
+    std::vector<KnownCase> known;
+    const InputBoxes first = currentCase();
+    known.push_back({first.Text[HeirSlot::DeceasedName], first});
+    std::vector<const settlement::Settlement*> shown;
+    if (settlementShown_) shown.push_back(&results_->settlement()->model()->settlement());
+    for (LaterCasePage* page : laterPages_) {
+        const std::string name = page->deceasedName().toStdString();
+        page->setCandidates(FamilyCandidates(known, name));
+        if (!page->settlementViews()->isVisible() && !page->settlementViews()->isVisibleTo(page)) {
+            long long paise = 0;
+            for (const settlement::Settlement* s : shown)
+                for (const settlement::Row& row : s->Rows)
+                    for (const settlement::Person& p : row.Persons)
+                        if (p.Name == name) paise += PaiseOfAmount(p.Amount);
+            page->setInherited(AmountOfPaise(paise));
+        }
+        const LaterCase later = page->laterCase();
+        known.push_back({later.Name, later.Boxes});
+        if (page->settlementViews()->isVisibleTo(page)) shown.push_back(&page->settlementViews()->model()->settlement());
+    }
+}
+
+void CaseStudy::clearSuccession()
+{
+    chainCase_.clear();
+    for (LaterCasePage* page : laterPages_) page->showSettlement(nullptr);
+    if (finalPage_) finalPage_->setResult(nullptr);
+}
+
+bool CaseStudy::computeSuccession()
+{
+    if (laterPages_.empty()) return false;
+    clearSuccession();
+    // The first case as its full report validated it.
+    if (!ensureReport()) return false;
+    settlement::SuccessionResult result;
+    auto* dialogs = dynamic_cast<QtDialogs*>(&session_.Ui);
+    if (dialogs) dialogs->SetBeforeMessage({});
+    try {
+        result = settlement::ComputeSuccession(session_, laterCases(), session_.Ui);
+    } catch (const std::exception& failure) {
+        result = {};
+        result.Error = failure.what();
+    }
+    if (dialogs) {
+        dialogs->SetBeforeMessage([this] {
+            showView();
+            showBoxes();
+        });
+    }
+    if (!result.Ok) {
+        say(QStringLiteral("The estate could not be divided after the later deaths.\n\n%1")
+                .arg(QString::fromStdString(result.Error)),
+            MessageIcon::Critical);
+        refreshFamily();
+        return false;
+    }
+    for (std::size_t k = 0; k < laterPages_.size() && k < result.Later.size(); ++k)
+        laterPages_[k]->showSettlement(&result.Later[k]);
+    finalPage_->setResult(&result);
+    chainCase_ = CaseText(currentCase(), laterCases());
+    refreshFamily();
+    tabs_->setCurrentWidget(finalPage_);
+    return true;
+}
+
 // ---------------------------------------------------------------- the document
 
 InputBoxes CaseStudy::currentCase() const
@@ -559,7 +833,10 @@ InputBoxes CaseStudy::currentCase() const
     return boxes;
 }
 
-bool CaseStudy::isCaseModified() const { return CaseText(currentCase()) != CaseText(savedCase_); }
+bool CaseStudy::isCaseModified() const
+{
+    return CaseText(currentCase(), laterCases()) != CaseText(savedCase_, savedLater_);
+}
 
 QString CaseStudy::caseDisplayName() const
 {
@@ -572,9 +849,15 @@ void CaseStudy::updateCaseState()
     setWindowTitle(casePath_.isEmpty() ? WindowCaption + QStringLiteral("[*]")
                                        : caseDisplayName() + QStringLiteral("[*] - ") + WindowCaption);
     setWindowModified(isCaseModified());
+    // A chain shown is that of the cases typed: a change puts it away.
+    if (!chainCase_.empty() && chainCase_ != CaseText(currentCase(), laterCases())) clearSuccession();
+    if (tabs_) {
+        const QString name = Q(currentCase().Text[HeirSlot::DeceasedName]).trimmed();
+        tabs_->setTabText(0, name.isEmpty() ? QStringLiteral("First case") : name);
+    }
 }
 
-void CaseStudy::setCase(const InputBoxes& boxes, const QString& path)
+void CaseStudy::setCase(const InputBoxes& boxes, const QString& path, const std::vector<LaterCase>& later)
 {
     run([&boxes](CaseSession& s) {
         // As the window loads, then the case's boxes, gender, ticks and names.
@@ -585,7 +868,11 @@ void CaseStudy::setCase(const InputBoxes& boxes, const QString& path)
     showCaptions();
     heirs_->setNewCaseBorder(false);
     casePath_ = path.isEmpty() ? QString() : QFileInfo(path).absoluteFilePath();
+    clearLaterPages();
+    for (const LaterCase& section : later) addLaterPage(section);
+    tabs_->setCurrentIndex(0);
     savedCase_ = currentCase();
+    savedLater_ = laterCases();
     updateCaseState();
 }
 
@@ -645,7 +932,7 @@ bool CaseStudy::openCaseFile(const QString& path)
         return false;
     }
     if (!maySetCaseAside()) return false;
-    setCase(opened.Boxes, path);
+    setCase(opened.Boxes, path, opened.Later);
     RememberRecentCase(casePath_);
     return true;
 }
@@ -678,13 +965,15 @@ QString CaseStudy::chooseSaveTarget(const QString& suggestedName, const char* fi
 bool CaseStudy::writeCase(const QString& path)
 {
     const InputBoxes boxes = currentCase();
+    const std::vector<LaterCase> later = laterCases();
     QString error;
-    if (!SaveCaseFile(path, boxes, &error)) {
+    if (!SaveCaseFile(path, boxes, later, &error)) {
         say(error, MessageIcon::Exclamation);
         return false;
     }
     casePath_ = QFileInfo(path).absoluteFilePath();
     savedCase_ = boxes;
+    savedLater_ = later;
     RememberRecentCase(casePath_);
     updateCaseState();
     return true;

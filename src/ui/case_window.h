@@ -14,7 +14,11 @@
 #include <QString>
 
 #include <array>
+#include <memory>
 #include <string>
+#include <vector>
+
+#include "case/case_file.h"
 
 #include "case/case_record.h"
 #include "case/dialogs.h"
@@ -31,9 +35,15 @@ class QDropEvent;
 class QMenu;
 class QMimeData;
 class QScrollArea;
+class QTabWidget;
+class QModelIndex;
+class QMenu;
 
 namespace qismora {
 struct CaseSession;
+namespace settlement {
+struct SuccessionResult;
+}
 }
 
 namespace qismora::ui {
@@ -46,6 +56,8 @@ class EstateFrame;
 class HeirFrame;
 class ResultsPanel;
 class SettlementViews;
+class LaterCasePage;
+class FinalSharesPage;
 
 class CaseStudy : public QMainWindow {
     Q_OBJECT
@@ -79,7 +91,27 @@ public:
     InputBoxes currentCase() const;
     // Shows a case read elsewhere as the window's case, from path (empty for
     // none), without asking about the case shown before.
-    void setCase(const InputBoxes& boxes, const QString& path);
+    void setCase(const InputBoxes& boxes, const QString& path, const std::vector<LaterCase>& later = {});
+
+    // Successive deaths: the first case's tab, one tab per heir who died
+    // before the division (in the order of death) and the final table.
+    QTabWidget* caseTabs() const { return tabs_; }
+    const std::vector<LaterCasePage*>& laterPages() const { return laterPages_; }
+    FinalSharesPage* finalPage() const { return finalPage_; }
+    // The sections of the case: each later deceased's case from his page.
+    std::vector<LaterCase> laterCases() const;
+    // The context menu of a "Who gets what" table (the first case's, or a
+    // later case's) for the row at index; null where it offers nothing.
+    QMenu* personMenu(SettlementViews* views, const QModelIndex& index);
+    // "Died before the division…" on a person of a table: an unnamed person
+    // is named first (asked for); then his case opens on a tab of its own.
+    // The page, or null when the user gave no name or the person cannot be
+    // named.
+    LaterCasePage* diedBeforeDivision(SettlementViews* views, const QString& heir, int person);
+    // The chain computed: the first case's full report (when it is not the
+    // one shown), then each later case and the final table. False, with
+    // a message and nothing shown, when a case is refused.
+    bool computeSuccession();
 
     // Before the case is set aside: when it has unsaved changes, asks "Save
     // the changes to the case "NAME"?" with Save, Discard and Cancel. True
@@ -150,6 +182,13 @@ private:
     void placeContent();
 
     void showSettlement();
+    void installPersonMenu(SettlementViews* views);
+    LaterCasePage* addLaterPage(const LaterCase& later);
+    void removeLaterPage(LaterCasePage* page);
+    void clearLaterPages();
+    void refreshFamily();
+    void clearSuccession();
+    QString askPersonName(const QString& caption);
     void personNameEdited(const QString& heir, int person, const QString& name);
     bool reportIsCurrent() const;
     bool ensureReport();
@@ -181,6 +220,13 @@ private:
     std::string reportCase_;      // the case text (without names) of the settlement shown
     bool settlementShown_ = false;
     QMenu* recentMenu_ = nullptr;
+
+    // Successive deaths.
+    QTabWidget* tabs_ = nullptr;
+    std::vector<LaterCasePage*> laterPages_;
+    FinalSharesPage* finalPage_ = nullptr;
+    std::vector<LaterCase> savedLater_;  // the sections as last opened or saved
+    std::string chainCase_;              // the case text of the chain shown, empty when none
 };
 
 }  // namespace qismora::ui
