@@ -158,10 +158,25 @@ std::string ExcludedByText(std::string_view heir, const std::vector<Distribution
         return std::any_of(rows.begin(), rows.end(),
                            [&](const DistributionRow& r) { return r.Count > 0 && std::string_view(r.Heir) == name; });
     };
+    const auto countOf = [&](std::string_view name) {
+        for (const DistributionRow& r : rows)
+            if (std::string_view(r.Heir) == name) return r.Count;
+        return 0;
+    };
+    // A full sister shuts out the consanguine brothers and sisters only as a
+    // residuary beside the deceased's daughters or son's daughters; two or
+    // more full sisters, taking their two thirds, shut out the consanguine
+    // sisters unless a consanguine brother makes them residuaries with him.
+    // Otherwise the consanguine kin are residuaries whom nothing was left.
+    const auto fullSisterExcludes = [&] {
+        if (present("Daughters") || present("GrandDaughters") || present("GreatGrandDaughters")) return true;
+        return heir == "ConsanguineSisters" && countOf("FullSisters") >= 2 && !present("ConsanguineBrothers");
+    };
     for (const Exclusion& e : Exclusions()) {
         if (heir != e.Heir) continue;
         for (std::string_view by : e.By) {
             if (!present(by)) continue;
+            if (by == "FullSisters" && !fullSisterExcludes()) continue;
             std::string text;
             text.reserve(12 + by.size());
             text.append("excluded by ").append(by);

@@ -148,6 +148,26 @@ INSTANTIATE_TEST_SUITE_P(
                     {{"Father", 1, "2/3", "4000.00", {"4000.00"}},
                      {"Mother", 1, "1/3", "2000.00", {"2000.00"}},
                      {"TrueGrandmothers", 2, "0/1", "0.00", {"0.00", "0.00"}, "excluded by Mother"}}},
+        // A full sister beside no daughter does not shut out the consanguine
+        // kin: husband 1/2 and full sister 1/2 leave the consanguine brother
+        // and his sister, residuaries together, nothing. Beside a daughter
+        // the full sister is herself a residuary and shuts them out.
+        SettledCase{"ConsanguineKinLeftNothingBesideAFullSister", true,
+                    {{HeirSlot::Spouse, 1}, {HeirSlot::FullSisters, 1}, {HeirSlot::ConsanguineSisters, 1},
+                     {HeirSlot::ConsanguineBrothers, 1}},
+                    {"2520", "0", "0", "0"}, "2520.00",
+                    {{"Husband", 1, "1/2", "1260.00", {"1260.00"}},
+                     {"FullSisters", 1, "1/2", "1260.00", {"1260.00"}},
+                     {"ConsanguineSisters", 1, "0/1", "0.00", {"0.00"}, "nothing left after the sharers"},
+                     {"ConsanguineBrothers", 1, "0/1", "0.00", {"0.00"}, "nothing left after the sharers"}}},
+        SettledCase{"ConsanguineKinShutOutByAFullSisterBesideADaughter", false,
+                    {{HeirSlot::Daughters, 1}, {HeirSlot::FullSisters, 1}, {HeirSlot::ConsanguineSisters, 1},
+                     {HeirSlot::ConsanguineBrothers, 1}},
+                    {"3000", "0", "0", "0"}, "3000.00",
+                    {{"Daughters", 1, "1/2", "1500.00", {"1500.00"}},
+                     {"FullSisters", 1, "1/2", "1500.00", {"1500.00"}},
+                     {"ConsanguineSisters", 1, "0/1", "0.00", {"0.00"}, "excluded by FullSisters"},
+                     {"ConsanguineBrothers", 1, "0/1", "0.00", {"0.00"}, "excluded by FullSisters"}}},
         // The Himariyya case of the Sirajiyya, as the Hanafis decide it:
         // husband 1/2, mother 1/6, two uterine brothers 1/3 leave the full
         // brother, a residuary, nothing.
