@@ -20,7 +20,7 @@ CaseFileSections ReadSections(const std::string& text)
     return ReadCaseFileSections(in);
 }
 
-// The family: Bilal, a son of the first deceased, died before the
+// The family of the example: Bilal, a son of the first deceased, died before the
 // division, leaving his widow Sara, his mother Amina and his brother Ahmed.
 const std::string kFamily =
     "Gender = Male\n"

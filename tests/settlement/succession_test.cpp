@@ -38,7 +38,7 @@ CaseFileSections ReadFile(const std::string& text)
     return ReadCaseFileSections(in);
 }
 
-// The issue's case file, as written: the first case keeps the case window's
+// The family's case file as first written: the first case keeps the case window's
 // funeral expenses (1000), debts (5000) and wills (2600).
 const std::string kIssueExample =
     "Gender = Male\n"
@@ -115,7 +115,7 @@ TEST_P(SuccessionCases, GiveExactFinalAmounts)
 INSTANTIATE_TEST_SUITE_P(
     HandWorked, SuccessionCases,
     ::testing::Values(
-        // The issue's file. First case: 16000 - 1000 - 5000 - 2600 = 7400
+        // The family's file. First case: 16000 - 1000 - 5000 - 2600 = 7400
         // (the wills are within a third of 10000). Amina 1/8 = 925; the sons
         // 7/8 = 6475, 3237.50 each.
         // Bilal (a son who leaves his widow, his mother and his brother):
