@@ -33,6 +33,7 @@
 
 #include "case/session.h"
 #include "support/fake_dialogs.h"
+#include "ui/desk.h"
 #include "ui/case_widgets.h"
 #include "ui/case_window.h"
 #include "ui/document_library.h"
@@ -44,6 +45,8 @@
 using namespace qismora;
 using namespace qismora::ui;
 using qismora::testing::FakeDialogs;
+using qismora::testing::Desk;
+using qismora::testing::WhenShown;
 
 extern "C" const char* __lsan_default_suppressions()
 {
@@ -54,56 +57,6 @@ namespace {
 
 QString screenshotFile;
 
-// Runs `act` on the modal dialog of type T as soon as it is shown.
-template <typename T>
-void WhenShown(std::function<void(T*)> act, int triesLeft = 300)
-{
-    QTimer::singleShot(10, [act, triesLeft] {
-        if (auto* dialog = qobject_cast<T*>(QApplication::activeModalWidget())) {
-            act(dialog);
-        } else if (triesLeft > 0) {
-            WhenShown<T>(act, triesLeft - 1);
-        }
-    });
-}
-
-// The program as it runs: the main window over temporary folders, its case
-// window open.
-struct Desk {
-    QTemporaryDir dir;
-    FakeDialogs dialogs;
-    CaseSession session{dialogs, qismora::testing::FixedClock};
-    ProgramPaths paths;
-    std::unique_ptr<InhMain> main;
-
-    Desk()
-    {
-        paths.DataFolder = dir.filePath(QStringLiteral("data"));
-        paths.ResultsFolder = dir.filePath(QStringLiteral("results"));
-        paths.DocumentsFolder = dir.filePath(QStringLiteral("docs"));
-        for (const QString& folder : {paths.DataFolder, paths.ResultsFolder, paths.DocumentsFolder})
-            QDir().mkpath(folder);
-        session.DataFolder = paths.DataFolder.toStdString();
-        session.ResultsFolder = paths.ResultsFolder.toStdString();
-        main = std::make_unique<InhMain>(session, paths);
-        main->SetClock([] { return QDateTime(QDate(2026, 3, 5), QTime(14, 7, 9)); });
-        main->SetEndProgram([] {});
-        main->StartUp();
-        main->OpenDocument(CaseWindowIndex);
-        QVERIFY(window());
-        QVERIFY(QTest::qWaitForWindowExposed(window()));
-    }
-
-    CaseStudy* window() const { return main->CaseWindow(); }
-    QString path(const QString& name) const { return dir.filePath(name); }
-    void type(int slot, const QString& text)
-    {
-        CaseBox* box = window()->box(slot);
-        box->selectAll();
-        QTest::keyClick(box, Qt::Key_Delete);
-        QTest::keyClicks(box, text);
-    }
-};
 
 void TypeInto(QLineEdit* edit, const QString& text)
 {
