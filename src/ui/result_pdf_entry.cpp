@@ -1,10 +1,8 @@
 // `qismora --pdf CASE OUT.pdf`: the result document of a case file, written
 // without a display.
 #include <QApplication>
-#include <QStandardPaths>
 
 #include <cstdio>
-#include <fstream>
 #include <memory>
 #include <set>
 
@@ -65,37 +63,43 @@ int WriteResultPdfForCaseFile(const std::string& casePath, const std::string& ou
         return 1;
     }
 
-    std::ifstream file(casePath, std::ios::binary);
-    if (!file) {
-        std::fprintf(stderr, "qismora: cannot read the case file '%s'\n", casePath.c_str());
-        return 1;
-    }
-    const CaseFileResult read = ReadCaseFile(file);
+    const CaseFileResult read = ReadCaseFilePath(casePath);
     if (!read.Ok) {
-        std::fprintf(stderr, "qismora: %s: %s\n", casePath.c_str(), read.Error.c_str());
+        std::fprintf(stderr, "qismora: %s\n", read.Error.c_str());
         return 1;
     }
 
+    // As on the command line: the report is built in memory, and the
+    // desktop's own report file is neither written nor read.
     StandardErrorDialogs dialogs(acceptWills);
     CaseSession session(dialogs);
-    session.DataFolder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).toStdString();
     LoadCaseWindow(session);
     session.Boxes = read.Boxes;
     SwitchGender(session, read.Boxes.GenderIndex);
     ValidateCase(session);
     if (session.InputErrorFlag != 0) return 2;
     CreateSaveFullReport(session);
+    // A rule that stops on its 16- or 32-bit arithmetic stops the narrative
+    // report only: the settlement does not depend on the estate's size, so
+    // the document still carries it, and says why the steps are missing.
+    std::string reportText = session.View.Text3;
     if (!session.Reports.FullReportCompleted) {
-        std::fprintf(stderr, "qismora: the full report could not be completed (is the data folder '%s' writable?)\n",
-                     session.DataFolder.string().c_str());
-        return 1;
+        if (session.Reports.RunTimeFailure.empty()) {
+            std::fprintf(stderr, "qismora: the full report could not be completed\n");
+            return 1;
+        }
+        const std::string failure =
+            "The full report stopped with the run-time failure " + session.Reports.RunTimeFailure + ".";
+        std::fprintf(stderr, "qismora: the full report stopped with the run-time failure %s\n",
+                     session.Reports.RunTimeFailure.c_str());
+        reportText = failure + "\nThe division above is exact and does not depend on the size of the estate.";
     }
 
     ResultDocumentContent content;
     content.Settlement = settlement::ComputeSettlement(session);
     content.DeceasedName = QString::fromStdString(session.Boxes.Text[HeirSlot::DeceasedName]);
     content.Date = QDate::currentDate();
-    content.ReportText = QString::fromStdString(session.View.Text3);
+    content.ReportText = QString::fromStdString(reportText);
     QString error;
     if (!WriteResultPdf(QString::fromStdString(outPath), content, &error)) {
         std::fprintf(stderr, "qismora: %s\n", qPrintable(error));

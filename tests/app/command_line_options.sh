@@ -163,6 +163,15 @@ grep -qF 'Husband      1    1/2  5,00,00,00,000.00' "$work/out" || fail "table o
 "${nodisplay[@]}" timeout 120 "$exe" --pdf --wills=accept "$work/wife_two_sons.ini" "$work/result.pdf" 2>"$work/err" ||
   fail "--pdf: exit status $? ($(cat "$work/err"))"
 [ "$(head -c 5 "$work/result.pdf" 2>/dev/null)" = "%PDF-" ] || fail "--pdf wrote no PDF file"
+# The overflow case as PDF: exit 0 as for --json, the settlement in the
+# document and the narrative's failure named in it and on standard error.
+"${nodisplay[@]}" timeout 120 "$exe" --pdf "$work/overflow.ini" "$work/overflow.pdf" 2>"$work/err" ||
+  fail "--pdf of an overflow: exit status $? ($(cat "$work/err"))"
+grep -qF "the run-time failure 6 Overflow" "$work/err" || fail "--pdf of an overflow: $(cat "$work/err")"
+pdftotext -layout "$work/overflow.pdf" "$work/overflow.txt"
+grep -qF '5,00,00,00,000.00' "$work/overflow.txt" || fail "--pdf of an overflow lacks the husband's half"
+grep -qF 'stopped with the run-time failure 6 ' "$work/overflow.txt" ||
+  fail "--pdf of an overflow does not name the failure"
 expect "--pdf without the output file" 1 "--pdf takes the case file and the PDF file to write" --pdf "$work/wife_two_sons.ini"
 
 echo "$((failures == 0 ? 1 : 0)) passed, $failures failed"
