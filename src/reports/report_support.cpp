@@ -93,7 +93,8 @@ bool BoxAboveZero(const std::string& text)
     return value && *value > 0.0;
 }
 
-AtomicTextFile::AtomicTextFile(const std::filesystem::path& target, Durability durability)
+AtomicTextFile::AtomicTextFile(const std::filesystem::path& target, Durability durability,
+                               std::optional<unsigned> permissions)
     : target_(target), durability_(durability)
 {
     if (target_.filename().empty()) return;
@@ -109,7 +110,8 @@ AtomicTextFile::AtomicTextFile(const std::filesystem::path& target, Durability d
         std::snprintf(suffix, sizeof suffix, "%06x%s", digits(generator), kTemporaryEnd);
         const std::filesystem::path candidate = folder / (prefix + suffix);
         // O_EXCL: never open a file that is already there.
-        const int fd = ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        // Private until it is given the permissions asked for.
+        const int fd = ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, permissions ? 0600 : 0666);
         if (fd < 0) {
             if (errno == EEXIST || errno == EINTR) continue;
             break;  // the folder refuses new files
@@ -129,6 +131,8 @@ AtomicTextFile::AtomicTextFile(const std::filesystem::path& target, Durability d
         fd_ = fd;
         temporary_ = candidate;
     }
+    // fchmod is not narrowed by the file-creation mask.
+    if (fd_ >= 0 && permissions && ::fchmod(fd_, static_cast<mode_t>(*permissions)) != 0) failed_ = true;
 }
 
 AtomicTextFile::~AtomicTextFile() { Discard(); }

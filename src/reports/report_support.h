@@ -29,7 +29,11 @@ public:
     // full report file, rewritten and read back by every run) need only the
     // rename, which a killed program never leaves half done.
     enum class Durability { ThroughToDisk, RenameOnly };
-    explicit AtomicTextFile(const std::filesystem::path& target, Durability durability = Durability::ThroughToDisk);
+    // With permissions, the new file gets them (a replaced file keeps those
+    // of the old one, whatever the program's file-creation mask); without,
+    // it is created as any new file is.
+    explicit AtomicTextFile(const std::filesystem::path& target, Durability durability = Durability::ThroughToDisk,
+                            std::optional<unsigned> permissions = std::nullopt);
     ~AtomicTextFile();
     AtomicTextFile(const AtomicTextFile&) = delete;
     AtomicTextFile& operator=(const AtomicTextFile&) = delete;

@@ -124,16 +124,12 @@ void SaveResults(CaseSession& s)
         s.Message(ResultNotSavedMessage(folder), MessageIcon::Exclamation);
         return;
     }
-    // A file that is replaced keeps its permissions: the new content is
-    // written private to the user (never readable by more people than the
-    // old file was), then given the old file's permissions.
+    // A file that is replaced keeps its permissions (a private 0600 result
+    // stays private). The existing file is replaced only once the new one is
+    // complete; a folder that does not take it leaves that file as it was.
     const std::optional<mode_t> permissions = PermissionsOf(*target);
-    const mode_t userMask = permissions ? ::umask(077) : 0;
-
-    // The existing file is replaced only once the new one is complete; a
-    // folder that does not take it leaves that file as it was.
-    AtomicTextFile file(*target);
-    if (permissions) ::umask(userMask);
+    AtomicTextFile file(*target, AtomicTextFile::Durability::ThroughToDisk,
+                        permissions ? std::optional<unsigned>(*permissions) : std::nullopt);
     if (!file.IsOpen()) {
         s.Message(ResultNotSavedMessage(folder), MessageIcon::Exclamation);
         return;
@@ -152,7 +148,6 @@ void SaveResults(CaseSession& s)
         s.Message(ResultNotSavedMessage(folder), MessageIcon::Exclamation);
         return;
     }
-    if (permissions) ::chmod(target->c_str(), *permissions);
 }
 
 void OpenResult(CaseSession& s)
