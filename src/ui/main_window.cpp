@@ -614,8 +614,8 @@ bool InhMain::eventFilter(QObject* watched, QEvent* event)
         if (focused && byUser) {
             idlePicture_->hide();
             hoverPicture_->hide();
-            focusFrame_->raise();
         }
+        if (focused) focusFrame_->raise();
         focusFrame_->setVisible(focused);
         return false;
     }

@@ -414,6 +414,12 @@ void MainWindowTest::KeyboardReachesTheCaseWindowSessionsAndLibrary()
     QTRY_VERIFY(button->hasFocus());
     QVERIFY(frame->isVisible());
     QCOMPARE(frame->geometry(), button->geometry().adjusted(-4, -4, 4, 4));
+    // The focus given at start-up leaves the idle picture in place, with the
+    // frame drawn over it.
+    auto* idle = program.window->findChild<QLabel*>(QStringLiteral("IdlePicture"));
+    QVERIFY(idle && idle->isVisible());
+    const QObjectList stack = frame->parentWidget()->children();
+    QVERIFY(stack.indexOf(frame) > stack.indexOf(idle));
 
     // F1: Help, here with no documents present, so the viewer's message.
     QTest::keyClick(button, Qt::Key_F1);
