@@ -8,15 +8,9 @@
 #                             content of NAME.rejected) on standard error
 # Each expected object was worked by hand against the law; the arithmetic
 # is in tests/cases/README.md.
-set -u
-exe=$1
+source "$(dirname "$0")/lib.sh"
 cases=$2
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-export HOME="$work" XDG_DATA_HOME="$work/data"
-failures=0
 checked=0
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
 for ini in "$cases"/*.ini; do
   name=${ini%.ini}
@@ -35,12 +29,7 @@ for ini in "$cases"/*.ini; do
 $(cat "$work/diff")"
   elif [ -f "$name.rejected" ]; then
     checked=$((checked + 1))
-    "$exe" --json "$ini" >"$work/out" 2>"$work/err"
-    status=$?
-    [ "$status" -eq 2 ] || fail "$base: exit status $status, expected 2"
-    [ -s "$work/out" ] && fail "$base: something was printed on standard output: $(head -c 300 "$work/out")"
-    diff -u "$name.rejected" "$work/err" >"$work/diff" || fail "$base: the message differs:
-$(cat "$work/diff")"
+    expect_rejected --json "$ini"
   fi
 done
 

@@ -1,23 +1,7 @@
 #!/usr/bin/env bash
 # The command line as a script would use it: exit statuses, messages on
 # standard error, case-file errors naming the line.
-set -u
-exe=$1
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-export HOME="$work" XDG_DATA_HOME="$work/data"
-failures=0
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
-
-expect() {  # name, expected status, expected stderr substring, args...
-  local name=$1 status=$2 needle=$3; shift 3
-  "$exe" "$@" >"$work/out" 2>"$work/err"
-  local got=$?
-  [ "$got" -eq "$status" ] || fail "$name: exit status $got, expected $status ($(cat "$work/err"))"
-  if [ -n "$needle" ] && ! grep -qF -- "$needle" "$work/err"; then
-    fail "$name: standard error lacks '$needle': $(cat "$work/err")"
-  fi
-}
+source "$(dirname "$0")/lib.sh"
 
 printf '# a case that sets nothing\n' >"$work/empty.ini"
 expect "empty case" 0 "" --json "$work/empty.ini"
@@ -49,5 +33,4 @@ expect "negative estate" 0 "NET ESTATE IS NEGATIVE" --json "$work/negative.ini"
 "$exe" --version >"$work/out" 2>&1 || fail "--version failed"
 grep -q '^qismora ' "$work/out" || fail "--version prints no version"
 
-echo "$((failures == 0 ? 1 : 0)) passed, $failures failed"
-[ "$failures" -eq 0 ]
+finish

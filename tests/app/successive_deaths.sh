@@ -2,24 +2,7 @@
 # Case files with sections: heirs who died after the first deceased and
 # before the division, through --json, --table and --report, and the errors
 # that name the section.
-set -u
-exe=$1
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-export HOME="$work" XDG_DATA_HOME="$work/data"
-failures=0
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
-
-expect() {  # name, expected status, expected stderr substring, args...
-  local name=$1 status=$2 needle=$3; shift 3
-  timeout 20 "$exe" "$@" >"$work/out" 2>"$work/err"
-  local got=$?
-  [ "$got" -eq "$status" ] || fail "$name: exit status $got, expected $status ($(cat "$work/err"))"
-  if [ -n "$needle" ] && ! grep -qF -- "$needle" "$work/err"; then
-    fail "$name: standard error lacks '$needle': $(cat "$work/err")"
-  fi
-}
-compact() { sed -E 's/^ +//' | tr -d '\n' | sed 's/": /":/g'; echo; }
+source "$(dirname "$0")/lib.sh"
 
 # The family of the example, as written: the estate boxes not given keep the
 # case window's funeral expenses 1000, debts 5000 and wills 2600.
@@ -178,5 +161,4 @@ expect "a later deceased with nothing" 1 "line 10: the section [Bilal]: Bilal in
 expect "pdf of a file with sections" 1 "--pdf writes a single case" --pdf "$work/family.qismora" "$work/family.pdf"
 [ -e "$work/family.pdf" ] && fail "pdf of a file with sections: a PDF file was written"
 
-echo "$((failures == 0 ? 1 : 0)) passed, $failures failed"
-[ "$failures" -eq 0 ]
+finish
