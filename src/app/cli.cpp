@@ -8,7 +8,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <istream>
-#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -53,76 +52,53 @@ bool StandardErrorIsTerminal()
     return terminal;
 }
 
+// The text of a JSON number given as a batch value, as a user would type
+// it into the box.
+std::string NumberText(const nlohmann::json& value)
+{
+    if (value.is_number_integer()) return value.dump();
+    return JsonNumber(value.get<double>());
+}
+
+std::string ErrorLine(const std::string& message, int status)
+{
+    return WriteJson(nlohmann::json{{"error", message}, {"status", status}}, true);
+}
+
+}  // namespace
+
 void PrintError(const std::string& text)
 {
     const std::string line = ForTerminal(text, StandardErrorIsTerminal()) + "\n";
     std::fwrite(line.data(), 1, line.size(), stderr);
 }
 
-// The messages of a run. On the single-case command line they go to
-// standard error, each text once, as they come; the batch keeps them for
-// its error line. The wills question gets the answer chosen on the
-// command line.
-class CommandLineDialogs : public Dialogs {
-public:
-    CommandLineDialogs(bool acceptWills, bool echo) : acceptWills_(acceptWills), echo_(echo) {}
-
-    MessageAnswer Message(const std::string& text, MessageIcon, MessageButtons buttons) override
-    {
-        MessageAnswer answer = MessageAnswer::Ok;
-        if (buttons != MessageButtons::Ok) answer = acceptWills_ ? MessageAnswer::Yes : MessageAnswer::No;
-        last_ = text;
-        if (echo_) {
-            std::string answered;
-            if (buttons != MessageButtons::Ok) answered = answer == MessageAnswer::Yes ? "(answered Yes)" : "(answered No)";
-            held_.push_back({text, answered});
-            if (!holding_) Release("");
-        }
-        return answer;
+MessageAnswer CommandLineDialogs::Message(const std::string& text, MessageIcon, MessageButtons buttons)
+{
+    MessageAnswer answer = MessageAnswer::Ok;
+    if (buttons != MessageButtons::Ok) answer = acceptWills_ ? MessageAnswer::Yes : MessageAnswer::No;
+    last_ = text;
+    if (echo_) {
+        std::string answered;
+        if (buttons != MessageButtons::Ok) answered = answer == MessageAnswer::Yes ? "(answered Yes)" : "(answered No)";
+        held_.push_back({text, answered});
+        if (!holding_) Release("");
     }
+    return answer;
+}
 
-    const std::string& Last() const { return last_; }
-
-    // While holding, messages wait for Release: the later deceased's cases
-    // show their refusal once, named with its section, instead of bare.
-    void Hold() { holding_ = true; }
-
-    // Prints the messages held, without the last one when the error
-    // already ends with it.
-    void Release(const std::string& error)
-    {
-        if (!held_.empty() && EndsWith(WithoutReturns(error), WithoutReturns(held_.back().Text))) held_.pop_back();
-        for (const Held& message : held_) {
-            if (!shown_.insert(message.Text).second) continue;
-            PrintError(WithLineFeeds(message.Text));
-            if (!message.Answer.empty()) PrintError(message.Answer);
-        }
-        held_.clear();
-        holding_ = false;
+void CommandLineDialogs::Release(const std::string& error)
+{
+    if (!held_.empty() && EndsWith(WithoutReturns(error), WithoutReturns(held_.back().Text))) held_.pop_back();
+    for (const Held& message : held_) {
+        if (!shown_.insert(message.Text).second) continue;
+        PrintError(WithLineFeeds(message.Text));
+        if (!message.Answer.empty()) PrintError(message.Answer);
     }
+    held_.clear();
+    holding_ = false;
+}
 
-private:
-    struct Held {
-        std::string Text;
-        std::string Answer;
-    };
-    bool acceptWills_;
-    bool echo_;
-    bool holding_ = false;
-    std::string last_;
-    std::vector<Held> held_;
-    std::set<std::string> shown_;
-};
-
-// Done: the full report ran through. NarrativeFailed: a rule stopped it
-// with a run-time failure; the settlement can still be computed. Failed:
-// the report could not be completed for another reason.
-enum class RunOutcome { Done, Rejected, NarrativeFailed, Failed };
-
-// Loads the case into a fresh case window, validates it and runs the full
-// report. The command line gives no data folder: it never shares the
-// desktop's full report file, and the report is the text this run built.
-// On NarrativeFailed and Failed, failure says what failed.
 RunOutcome RunFullReport(CaseSession& session, const InputBoxes& boxes, std::string& failure)
 {
     session.DataFolder.clear();
@@ -143,21 +119,6 @@ RunOutcome RunFullReport(CaseSession& session, const InputBoxes& boxes, std::str
     }
     return RunOutcome::Done;
 }
-
-// The text of a JSON number given as a batch value, as a user would type
-// it into the box.
-std::string NumberText(const nlohmann::json& value)
-{
-    if (value.is_number_integer()) return value.dump();
-    return JsonNumber(value.get<double>());
-}
-
-std::string ErrorLine(const std::string& message, int status)
-{
-    return WriteJson(nlohmann::json{{"error", message}, {"status", status}}, true);
-}
-
-}  // namespace
 
 std::string ForTerminal(const std::string& text, bool terminal)
 {
