@@ -167,22 +167,18 @@ CommandLine ParseCommandLine(int argc, const char* const* argv)
     std::vector<std::string> report, json, table, pdf, files;
     std::string wills = "limit";
     bool batch = false, version = false;
-    auto* reportOption = app.add_option("--report", report, "Print the full report (steps 1 to 3) of the case.")
-                             ->type_name("CASE.ini")
-                             ->expected(0, 1)
-                             ->allow_extra_args(false);
-    auto* jsonOption = app.add_option("--json", json, "Print the results of the full report as one JSON object.")
-                           ->type_name("CASE.ini")
-                           ->expected(0, 1)
-                             ->allow_extra_args(false);
-    auto* tableOption = app.add_option("--table", table, "Print who gets what as a text table.")
-                            ->type_name("CASE.ini")
-                            ->expected(0, 1)
-                             ->allow_extra_args(false);
-    auto* pdfOption = app.add_option("--pdf", pdf, "Write the result document of the case as PDF.")
-                          ->type_name("CASE.ini OUT.pdf")
-                          ->expected(0, 2)
-                          ->allow_extra_args(false);
+    // A mode that takes its file(s) as its value or as free arguments.
+    const auto modeOption = [&](const char* name, std::vector<std::string>& values, const char* help,
+                                const char* type, int files) {
+        return app.add_option(name, values, help)->type_name(type)->expected(0, files)->allow_extra_args(false);
+    };
+    auto* reportOption =
+        modeOption("--report", report, "Print the full report (steps 1 to 3) of the case.", "CASE.ini", 1);
+    auto* jsonOption =
+        modeOption("--json", json, "Print the results of the full report as one JSON object.", "CASE.ini", 1);
+    auto* tableOption = modeOption("--table", table, "Print who gets what as a text table.", "CASE.ini", 1);
+    auto* pdfOption =
+        modeOption("--pdf", pdf, "Write the result document of the case as PDF.", "CASE.ini OUT.pdf", 2);
     auto* batchOption =
         app.add_flag("--batch", batch, "Read one JSON object of case-file keys a line on standard input; print one "
                                 "JSON line a case.");
