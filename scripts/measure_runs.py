@@ -1,12 +1,13 @@
 #!/usr/bin/env python3
 """Times pairs of programs side by side for scripts/measure-performance.
 
-Each run is started with posix_spawn and reaped with wait4: the wall time is
-taken with a monotonic nanosecond clock right around the two calls, the CPU
-time (user + system) and the peak resident memory come from the child's
-rusage. With QISMORA_SPAWN_TIMER set to bench/timer/spawn_timer that small C
-program does it (and the memory is the program's own); else this script
-does, and no program shows less memory than the interpreter's.
+Each run is timed by bench/timer/spawn_timer (named by QISMORA_SPAWN_TIMER):
+posix_spawn and wait4 between two readings of a monotonic nanosecond clock
+for the wall time, the child's rusage for the CPU time (user + system) and
+the peak resident memory. Spawned from this interpreter instead, every
+program would show at least the interpreter's memory (about 13 MiB) as its
+peak; spawned by the small timer, a program's memory is its own down to
+about 1 MiB.
 The two programs of a pair alternate (reference, qismora, then qismora,
 reference, ...) after one unmeasured warm-up run of each, so that a change of
 the machine's load falls on both alike.
@@ -22,35 +23,14 @@ import os
 import statistics
 import subprocess
 import sys
-import time
+
+
+# bench/timer/spawn_timer, which measure-performance builds.
+TIMER = os.environ.get("QISMORA_SPAWN_TIMER", "")
 
 
 def run_once(argv):
     """Runs argv once; returns (wall ms, cpu ms, peak rss KiB)."""
-    if TIMER:
-        return run_with_timer(argv)
-    devnull = os.open(os.devnull, os.O_RDWR)
-    actions = [(os.POSIX_SPAWN_DUP2, devnull, 1), (os.POSIX_SPAWN_DUP2, devnull, 2)]
-    start = time.perf_counter_ns()
-    pid = os.posix_spawn(argv[0], argv, os.environ, file_actions=actions)
-    _, status, usage = os.wait4(pid, 0)
-    end = time.perf_counter_ns()
-    os.close(devnull)
-    if not os.WIFEXITED(status) or os.WEXITSTATUS(status) != 0:
-        sys.exit(f"measure_runs: {' '.join(argv)} failed (wait status {status})")
-    return (end - start) / 1e6, (usage.ru_utime + usage.ru_stime) * 1e3, usage.ru_maxrss
-
-
-# bench/timer/spawn_timer (QISMORA_SPAWN_TIMER): the same clock and rusage,
-# read by a small C program. A child spawned from this interpreter starts out
-# sharing its memory, and the kernel counts that memory's high-water mark into
-# the child's peak resident memory: every program would show at least the
-# interpreter's size (about 13 MiB). Spawned by the small timer, a program's
-# memory is its own down to about 1 MiB.
-TIMER = os.environ.get("QISMORA_SPAWN_TIMER", "")
-
-
-def run_with_timer(argv):
     done = subprocess.run([TIMER, *argv], stdout=subprocess.PIPE, check=True, text=True)
     wall, cpu, rss, status = (int(field) for field in done.stdout.split())
     if not os.WIFEXITED(status) or os.WEXITSTATUS(status) != 0:
@@ -94,6 +74,8 @@ def report(label, samples, aims):
 
 
 def main(argv):
+    if not TIMER:
+        sys.exit("measure_runs: set QISMORA_SPAWN_TIMER to bench/timer/spawn_timer")
     runs, label, aims_text = int(argv[1]), argv[2], argv[3]
     split = argv.index("--", 4)
     reference, qismora = argv[4:split], argv[split + 1:]
