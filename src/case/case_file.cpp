@@ -538,17 +538,19 @@ CaseFileSections ReadCaseFileSectionsPath(const std::filesystem::path& path)
 
 namespace {
 
+// Line breaks and other control characters cannot stand in a line: blanks.
+std::string WithoutControls(std::string text)
+{
+    for (char& c : text)
+        if ((static_cast<unsigned char>(c) < 0x20 && c != '\t') || c == 0x7F) c = ' ';
+    return text;
+}
+
 // The lines of a case's boxes; a section's leave out the deceased's name,
 // which its "[Name]" line gives.
 std::string WriteBoxes(const InputBoxes& boxes, bool withDeceasedName)
 {
-    const auto clean = [](const std::string& text) {
-        std::string out = Trim(text);
-        // Line breaks and other control characters cannot stand in a line.
-        for (char& c : out)
-            if ((static_cast<unsigned char>(c) < 0x20 && c != '\t') || c == 0x7F) c = ' ';
-        return out;
-    };
+    const auto clean = [](const std::string& text) { return WithoutControls(Trim(text)); };
     const bool female = boxes.GenderIndex == 1;
     std::string out = std::string("Gender = ") + (female ? "Female" : "Male") + "\n";
     for (const SlotKey& k : kSlotKeys) {
@@ -582,10 +584,7 @@ std::string WriteCaseFileSections(const CaseFileSections& file)
 {
     std::string out = WriteBoxes(file.First, true);
     for (const LaterCase& later : file.Later) {
-        std::string name = later.Name;
-        for (char& c : name)
-            if ((static_cast<unsigned char>(c) < 0x20 && c != '\t') || c == 0x7F) c = ' ';
-        out += "\n[" + name + "]\n" + WriteBoxes(later.Boxes, false);
+        out += "\n[" + WithoutControls(later.Name) + "]\n" + WriteBoxes(later.Boxes, false);
     }
     return out;
 }
