@@ -176,6 +176,22 @@ TEST(CaseFileSections, WrittenSectionsReadBackTheSame)
     EXPECT_TRUE(again.Later[0].Boxes.Ticked[0]);
 }
 
+// The reader refuses control characters, C0, DEL and C1 alike; the writer
+// gives each a blank, so that a name pasted with one still reads back.
+TEST(CaseFileSections, ControlCharactersAreWrittenAsBlanks)
+{
+    CaseFileSections file = ReadSectionsText(kBilalFamily);
+    ASSERT_TRUE(file.Ok) << file.Error;
+    file.First.Names[HeirSlot::Sons] = {"Ahmed", "Bilal"};
+    file.First.Names[HeirSlot::Spouse] = {"Ami\xC2\x85na\x7F"};
+    file.Later[0].Boxes.Names[HeirSlot::Spouse] = {"Sa\x1Bra"};
+    const CaseFileSections again = ReadSectionsText(WriteCaseFileSections(file));
+    ASSERT_TRUE(again.Ok) << again.Error;
+    EXPECT_EQ(again.First.Names[HeirSlot::Spouse], (std::vector<std::string>{"Ami na"}));
+    ASSERT_EQ(again.Later.size(), 1u);
+    EXPECT_EQ(again.Later[0].Boxes.Names[HeirSlot::Spouse], (std::vector<std::string>{"Sa ra"}));
+}
+
 TEST(CaseFileSections, TheFileReaderNamesThePath)
 {
     std::random_device seed;
