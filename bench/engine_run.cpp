@@ -4,10 +4,7 @@
 // without. A small case and a case with every kind of heir.
 #include <benchmark/benchmark.h>
 
-#include <string>
-#include <utility>
-#include <vector>
-
+#include "bench_cases.h"
 #include "case/flow.h"
 #include "case/session.h"
 #include "distribution/distribution.h"
@@ -16,37 +13,7 @@
 namespace {
 
 using namespace qismora;
-
-// Every message is answered at once, as a user pressing OK or No would.
-class SilentDialogs : public Dialogs {
-public:
-    MessageAnswer Message(const std::string&, MessageIcon, MessageButtons buttons) override
-    {
-        return buttons == MessageButtons::Ok ? MessageAnswer::Ok : MessageAnswer::No;
-    }
-};
-
-ClockReading FixedMoment() { return ClockReading{2026, 3, 5, 14, 7, 9}; }
-
-using Typed = std::vector<std::pair<int, int>>;
-
-// Two sons and a wife.
-const Typed kSmallCase = {{HeirSlot::Spouse, 1}, {HeirSlot::Sons, 2}};
-
-// One of every heir kind, and the first class-II residuary ticked.
-const Typed kEveryHeir = {
-    {HeirSlot::Spouse, 1},           {HeirSlot::Sons, 1},
-    {HeirSlot::Daughters, 1},        {HeirSlot::GrandSons, 1},
-    {HeirSlot::GrandDaughters, 1},   {HeirSlot::GreatGrandSons, 1},
-    {HeirSlot::GreatGrandDaughters, 1}, {HeirSlot::Father, 1},
-    {HeirSlot::GrandFather, 1},      {HeirSlot::GreatGrandFather, 1},
-    {HeirSlot::Mother, 1},           {HeirSlot::MothersMother, 1},
-    {HeirSlot::GrandMothersMother, 1}, {HeirSlot::FathersMother, 1},
-    {HeirSlot::GrandFathersMother, 1}, {HeirSlot::FathersGrandMother, 1},
-    {HeirSlot::FullBrothers, 1},     {HeirSlot::FullSisters, 1},
-    {HeirSlot::ConsanguineSisters, 1}, {HeirSlot::ConsanguineBrothers, 1},
-    {HeirSlot::UterineSisters, 1},   {HeirSlot::UterineBrothers, 1},
-};
+using namespace qismora::bench;
 
 void RunCase(benchmark::State& state, const Typed& counts, bool withSelectedReport)
 {

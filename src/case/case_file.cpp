@@ -80,17 +80,25 @@ CaseFileResult Fail(int line, const std::string& message)
     return result;
 }
 
-// The first control character of a text (C0 but the tab, DEL, C1), as its
-// code point; the text is taken as UTF-8.
+// The length in bytes of the control character (C0 but the tab, DEL, C1)
+// at text[i], 0 where there is none; the text is taken as UTF-8.
+std::size_t ControlAt(const std::string& text, std::size_t i)
+{
+    const auto c = static_cast<unsigned char>(text[i]);
+    if ((c < 0x20 && c != '\t') || c == 0x7F) return 1;
+    if (c == 0xC2 && i + 1 < text.size()) {
+        const auto next = static_cast<unsigned char>(text[i + 1]);
+        if (next >= 0x80 && next <= 0x9F) return 2;
+    }
+    return 0;
+}
+
+// The first control character of a text, as its code point.
 std::optional<std::uint32_t> FirstControl(const std::string& text)
 {
     for (std::size_t i = 0; i < text.size(); ++i) {
-        const auto c = static_cast<unsigned char>(text[i]);
-        if ((c < 0x20 && c != '\t') || c == 0x7F) return c;
-        if (c == 0xC2 && i + 1 < text.size()) {
-            const auto next = static_cast<unsigned char>(text[i + 1]);
-            if (next >= 0x80 && next <= 0x9F) return next;
-        }
+        const std::size_t length = ControlAt(text, i);
+        if (length > 0) return static_cast<unsigned char>(text[i + length - 1]);
     }
     return std::nullopt;
 }
@@ -538,17 +546,29 @@ CaseFileSections ReadCaseFileSectionsPath(const std::filesystem::path& path)
 
 namespace {
 
+// Line breaks and the other control characters the reader refuses (C0 but
+// the tab, DEL, C1) cannot stand in a line: each becomes a blank.
+std::string WithoutControls(const std::string& text)
+{
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const std::size_t length = ControlAt(text, i);
+        if (length == 0) {
+            out += text[i];
+        } else {
+            out += ' ';
+            i += length - 1;
+        }
+    }
+    return out;
+}
+
 // The lines of a case's boxes; a section's leave out the deceased's name,
 // which its "[Name]" line gives.
 std::string WriteBoxes(const InputBoxes& boxes, bool withDeceasedName)
 {
-    const auto clean = [](const std::string& text) {
-        std::string out = Trim(text);
-        // Line breaks and other control characters cannot stand in a line.
-        for (char& c : out)
-            if ((static_cast<unsigned char>(c) < 0x20 && c != '\t') || c == 0x7F) c = ' ';
-        return out;
-    };
+    const auto clean = [](const std::string& text) { return WithoutControls(Trim(text)); };
     const bool female = boxes.GenderIndex == 1;
     std::string out = std::string("Gender = ") + (female ? "Female" : "Male") + "\n";
     for (const SlotKey& k : kSlotKeys) {
@@ -582,10 +602,7 @@ std::string WriteCaseFileSections(const CaseFileSections& file)
 {
     std::string out = WriteBoxes(file.First, true);
     for (const LaterCase& later : file.Later) {
-        std::string name = later.Name;
-        for (char& c : name)
-            if ((static_cast<unsigned char>(c) < 0x20 && c != '\t') || c == 0x7F) c = ' ';
-        out += "\n[" + name + "]\n" + WriteBoxes(later.Boxes, false);
+        out += "\n[" + WithoutControls(later.Name) + "]\n" + WriteBoxes(later.Boxes, false);
     }
     return out;
 }

@@ -37,7 +37,6 @@ void ReadCommon(const CaseSession& run, Decisions& d)
     d.Rows = FinalDistribution(run);
     d.RunNetEstate = run.NetEstate();
     d.Heirs = run.Heirs();
-    d.GrandmotherHeads = run.Rules.GrandmotherHeadCount;
     d.ClassTwoLabel = run.Dist.ClassTwoLabel;
 }
 

@@ -22,7 +22,6 @@ struct Decisions {
     std::vector<DistributionRow> Rows;                       // the final distribution's rows, names and counts
     double RunNetEstate = 0.0;                               // the net estate of that run
     HeirCounts Heirs;
-    std::int16_t GrandmotherHeads = 0;
     std::string ClassTwoLabel;
 };
 

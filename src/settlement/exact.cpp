@@ -10,15 +10,10 @@ namespace qismora::settlement {
 namespace {
 
 bool Digit(char c) { return c >= '0' && c <= '9'; }
-bool Blank(char c) { return c == ' ' || c == '\t'; }
 
 // Decimal exponents beyond this are no estate anyone has; the engine's own
 // reading of them fails as an overflow.
 constexpr long kLargestExponent = 400;
-
-}  // namespace
-
-namespace {
 
 // The parts of a plain number: its digits, how many of them follow the
 // point, its sign and its decimal exponent.
@@ -29,12 +24,12 @@ struct PlainNumber {
     bool Valid = false;
 };
 
+// The text is PlainAmountText's: no blanks, currency or grouping.
 PlainNumber Parse(std::string_view text)
 {
     PlainNumber p;
     std::size_t i = 0;
     const std::size_t n = text.size();
-    while (i < n && Blank(text[i])) ++i;
     if (i < n && (text[i] == '+' || text[i] == '-')) p.Negative = text[i++] == '-';
     const std::size_t first = i;
     while (i < n && Digit(text[i])) ++i;

@@ -7,6 +7,7 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <utility>
 
 #include "case/dialogs.h"
 #include "case/flow.h"
@@ -88,7 +89,7 @@ std::set<std::string> TypedNames(const InputBoxes& boxes)
     std::set<std::string> names;
     for (const std::vector<std::string>& slot : boxes.Names)
         for (const std::string& name : slot)
-            if (!Trim(name).empty()) names.insert(Trim(name));
+            if (std::string trimmed = Trim(name); !trimmed.empty()) names.insert(std::move(trimmed));
     return names;
 }
 

@@ -10,38 +10,17 @@
 #include <vector>
 
 #include "case/case_file.h"
+#include "support/bilal_family.h"
 
 namespace qismora {
 namespace {
 
-CaseFileSections ReadSections(const std::string& text)
-{
-    std::istringstream in(text);
-    return ReadCaseFileSections(in);
-}
-
-// The family of the example: Bilal, a son of the first deceased, died before the
-// division, leaving his widow Sara, his mother Amina and his brother Ahmed.
-const std::string kFamily =
-    "Gender = Male\n"
-    "GrossEstate = 16000\n"
-    "Wives = 1\n"
-    "WivesNames = Amina\n"
-    "Sons = 2\n"
-    "SonsNames = Ahmed; Bilal\n"
-    "\n"
-    "[Bilal]\n"
-    "Gender = Male\n"
-    "Wives = 1\n"
-    "WivesNames = Sara\n"
-    "Mother = 1\n"
-    "MotherNames = Amina\n"
-    "FullBrothers = 1\n"
-    "FullBrothersNames = Ahmed\n";
+using testing::kBilalFamily;
+using testing::ReadSectionsText;
 
 TEST(CaseFileSections, ASectionHoldsTheLaterDeceasedsHeirsAndNoPropertyUnlessGiven)
 {
-    const CaseFileSections file = ReadSections(kFamily);
+    const CaseFileSections file = ReadSectionsText(kBilalFamily);
     ASSERT_TRUE(file.Ok) << file.Error;
     EXPECT_EQ(file.First.Text[HeirSlot::GrossEstate], "16000");
     EXPECT_EQ(file.First.Text[HeirSlot::FuneralExpenses], "1000");  // the case window's default
@@ -63,7 +42,7 @@ TEST(CaseFileSections, ASectionHoldsTheLaterDeceasedsHeirsAndNoPropertyUnlessGiv
 TEST(CaseFileSections, AFileWithoutSectionsIsTheSingleCase)
 {
     const std::string text = "Gender = Female\nHusband = 1\nHusbandNames = Yusuf\nMother = 1\nGrossEstate = 1,000\n";
-    const CaseFileSections file = ReadSections(text);
+    const CaseFileSections file = ReadSectionsText(text);
     std::istringstream in(text);
     const CaseFileResult single = ReadCaseFile(in);
     ASSERT_TRUE(file.Ok) << file.Error;
@@ -76,7 +55,7 @@ TEST(CaseFileSections, AFileWithoutSectionsIsTheSingleCase)
 
 TEST(CaseFileSections, TheSingleCaseReaderRefusesASectionAsBefore)
 {
-    std::istringstream in(kFamily);
+    std::istringstream in(kBilalFamily);
     const CaseFileResult single = ReadCaseFile(in);
     EXPECT_FALSE(single.Ok);
     EXPECT_EQ(single.Error, "line 8: expected 'Key = value', found '[Bilal]'");
@@ -85,7 +64,7 @@ TEST(CaseFileSections, TheSingleCaseReaderRefusesASectionAsBefore)
 TEST(CaseFileSections, TwoDeathsInTheOrderOfDeath)
 {
     // Hamid died after his mother Khadija; his daughter Zainab after him.
-    const CaseFileSections file = ReadSections(
+    const CaseFileSections file = ReadSectionsText(
         "Gender = Female\nDeceasedName = Khadija\nHusband = 1\nHusbandNames = Ibrahim\nSons = 1\nSonsNames = Hamid\n"
         "[Hamid]\nDaughters = 1\nDaughtersNames = Zainab\nFather = 1\nFatherNames = Ibrahim\n"
         "[ Zainab ]\nGender = Female\nGrandFather = 1\nGrandFatherNames = Ibrahim\nGrossEstate = 500\n");
@@ -111,7 +90,7 @@ class CaseFileSectionErrors : public ::testing::TestWithParam<BadSections> {};
 
 TEST_P(CaseFileSectionErrors, NameTheSectionAndTheLine)
 {
-    const CaseFileSections file = ReadSections(GetParam().Text);
+    const CaseFileSections file = ReadSectionsText(GetParam().Text);
     EXPECT_FALSE(file.Ok);
     EXPECT_EQ(file.Error, GetParam().Error);
     EXPECT_TRUE(file.Later.empty());
@@ -173,14 +152,14 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(CaseFileSections, WrittenSectionsReadBackTheSame)
 {
-    const CaseFileSections file = ReadSections(
-        kFamily + "GrossEstate = Rs 5,000.50\nDebts = 100\nClassTwo = 0\n\n[Ahmed]\nGender = Male\nDaughters = 2\n"
-                  "DaughtersNames = ; Maryam\nFather = 0\n");
+    const CaseFileSections file = ReadSectionsText(
+        kBilalFamily + "GrossEstate = Rs 5,000.50\nDebts = 100\nClassTwo = 0\n\n[Ahmed]\nGender = Male\n"
+                       "Daughters = 2\nDaughtersNames = ; Maryam\nFather = 0\n");
     ASSERT_TRUE(file.Ok) << file.Error;
     ASSERT_EQ(file.Later.size(), 2u);
     const std::string written = WriteCaseFileSections(file);
     EXPECT_EQ(written.find("DeceasedName", written.find("[Bilal]")), std::string::npos);
-    const CaseFileSections again = ReadSections(written);
+    const CaseFileSections again = ReadSectionsText(written);
     ASSERT_TRUE(again.Ok) << again.Error << "\n" << written;
     EXPECT_EQ(again.First.Text, file.First.Text);
     EXPECT_EQ(again.First.Names, file.First.Names);
@@ -197,6 +176,22 @@ TEST(CaseFileSections, WrittenSectionsReadBackTheSame)
     EXPECT_TRUE(again.Later[0].Boxes.Ticked[0]);
 }
 
+// The reader refuses control characters, C0, DEL and C1 alike; the writer
+// gives each a blank, so that a name pasted with one still reads back.
+TEST(CaseFileSections, ControlCharactersAreWrittenAsBlanks)
+{
+    CaseFileSections file = ReadSectionsText(kBilalFamily);
+    ASSERT_TRUE(file.Ok) << file.Error;
+    file.First.Names[HeirSlot::Sons] = {"Ahmed", "Bilal"};
+    file.First.Names[HeirSlot::Spouse] = {"Ami\xC2\x85na\x7F"};
+    file.Later[0].Boxes.Names[HeirSlot::Spouse] = {"Sa\x1Bra"};
+    const CaseFileSections again = ReadSectionsText(WriteCaseFileSections(file));
+    ASSERT_TRUE(again.Ok) << again.Error;
+    EXPECT_EQ(again.First.Names[HeirSlot::Spouse], (std::vector<std::string>{"Ami na"}));
+    ASSERT_EQ(again.Later.size(), 1u);
+    EXPECT_EQ(again.Later[0].Boxes.Names[HeirSlot::Spouse], (std::vector<std::string>{"Sa ra"}));
+}
+
 TEST(CaseFileSections, TheFileReaderNamesThePath)
 {
     std::random_device seed;
@@ -211,7 +206,7 @@ TEST(CaseFileSections, TheFileReaderNamesThePath)
                                          "through <CountKey>Names keys, as SonsNames = Ahmed; Bilal");
     {
         std::ofstream out(path, std::ios::binary);
-        out << kFamily;
+        out << kBilalFamily;
     }
     const CaseFileSections good = ReadCaseFileSectionsPath(path);
     EXPECT_TRUE(good.Ok) << good.Error;

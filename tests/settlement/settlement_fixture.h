@@ -5,37 +5,17 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <random>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "case/flow.h"
+#include "reports/report_test_support.h"
 #include "reports/reports.h"
 #include "settlement/settlement.h"
 #include "support/session_fixture.h"
 
 namespace qismora::testing {
-
-// A fresh data folder for the full report file, removed afterwards.
-class DataFolder {
-public:
-    DataFolder()
-    {
-        std::random_device seed;
-        path_ = std::filesystem::path(::testing::TempDir()) / ("qismora-settlement-" + std::to_string(seed()));
-        std::filesystem::create_directories(path_);
-    }
-    ~DataFolder()
-    {
-        std::error_code ignored;
-        std::filesystem::remove_all(path_, ignored);
-    }
-    const std::filesystem::path& Path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
-};
 
 struct SettlementFixture : SessionFixture {
     SettlementFixture()
@@ -65,7 +45,7 @@ struct SettlementFixture : SessionFixture {
         return settlement::ComputeSettlement(Session);
     }
 
-    DataFolder Folder;
+    ScratchFolder Folder;  // the data folder of the full report file
 };
 
 // A row by its heir name; fails the test when it is missing.

@@ -25,6 +25,7 @@
 #include "case/session.h"
 #include "case/validation.h"
 #include "settlement/succession.h"
+#include "support/bilal_family.h"
 #include "support/fake_dialogs.h"
 
 namespace qismora {
@@ -32,30 +33,8 @@ namespace {
 
 using settlement::SuccessionResult;
 
-CaseFileSections ReadFile(const std::string& text)
-{
-    std::istringstream in(text);
-    return ReadCaseFileSections(in);
-}
-
-// The family's case file as first written: the first case keeps the case window's
-// funeral expenses (1000), debts (5000) and wills (2600).
-const std::string kIssueExample =
-    "Gender = Male\n"
-    "GrossEstate = 16000\n"
-    "Wives = 1\n"
-    "WivesNames = Amina\n"
-    "Sons = 2\n"
-    "SonsNames = Ahmed; Bilal\n"
-    "\n"
-    "[Bilal]\n"
-    "Gender = Male\n"
-    "Wives = 1\n"
-    "WivesNames = Sara\n"
-    "Mother = 1\n"
-    "MotherNames = Amina\n"
-    "FullBrothers = 1\n"
-    "FullBrothersNames = Ahmed\n";
+using testing::kBilalFamily;
+using testing::ReadSectionsText;
 
 const std::string kNoDeductions = "FuneralExpenses = 0\nDebts = 0\nWills = 0\n";
 
@@ -84,7 +63,7 @@ class SuccessionCases : public ::testing::TestWithParam<ChainCase> {};
 TEST_P(SuccessionCases, GiveExactFinalAmounts)
 {
     const ChainCase& c = GetParam();
-    const CaseFileSections file = ReadFile(c.File);
+    const CaseFileSections file = ReadSectionsText(c.File);
     ASSERT_TRUE(file.Ok) << file.Error;
     testing::FakeDialogs dialogs;
     dialogs.Answers = c.Answers;
@@ -125,7 +104,7 @@ INSTANTIATE_TEST_SUITE_P(
         // (.83), Amina (.67). Sara 809.37, Amina 1079.17, Ahmed 1348.96.
         // Final: Amina 925 + 1079.17 = 2004.17, Ahmed 3237.50 + 1348.96 =
         // 4586.46, Sara 809.37; together 7400.
-        ChainCase{"TheIssuesExample", kIssueExample, {}, "7400.00", {{"Bilal", "3237.50", "3237.50"}},
+        ChainCase{"TheIssuesExample", kBilalFamily, {}, "7400.00", {{"Bilal", "3237.50", "3237.50"}},
                   {{"Amina", "2004.17"}, {"Ahmed", "4586.46"}, {"Sara", "809.37"}}, "7400.00"},
         // The same family without deductions: Amina 2000, Ahmed and Bilal
         // 7000 each. Bilal's 7000: Sara 1750, Amina 2333.33 1/3, Ahmed
@@ -225,7 +204,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Succession, EachCaseHasItsOwnExactSettlement)
 {
     testing::FakeDialogs dialogs;
-    const SuccessionResult r = settlement::ComputeSuccession(ReadFile(kIssueExample), dialogs);
+    const SuccessionResult r = settlement::ComputeSuccession(ReadSectionsText(kBilalFamily), dialogs);
     ASSERT_TRUE(r.Ok) << r.Error;
     ASSERT_EQ(r.Later.size(), 1u);
     const settlement::Settlement& bilal = r.Later[0].CaseSettlement;
@@ -258,7 +237,7 @@ class SuccessionErrors : public ::testing::TestWithParam<RefusedChain> {};
 
 TEST_P(SuccessionErrors, NameTheCaseAndComputeNothing)
 {
-    const CaseFileSections file = ReadFile(GetParam().File);
+    const CaseFileSections file = ReadSectionsText(GetParam().File);
     ASSERT_TRUE(file.Ok) << file.Error;
     testing::FakeDialogs dialogs;
     const SuccessionResult r = settlement::ComputeSuccession(file, dialogs);
@@ -310,7 +289,7 @@ TEST(Succession, FromAValidatedSessionOfTheWindow)
     testing::FakeDialogs dialogs;
     CaseSession first(dialogs);
     LoadCaseWindow(first);
-    const CaseFileSections file = ReadFile(
+    const CaseFileSections file = ReadSectionsText(
         "Gender = Male\nGrossEstate = 16000\n" + kNoDeductions +
         "Wives = 1\nWivesNames = Amina\nSons = 2\nSonsNames = Ahmed; Bilal\n"
         "[Bilal]\nWives = 1\nWivesNames = Sara\nMother = 1\nMotherNames = Amina\nFullBrothers = 1\n"
@@ -428,7 +407,7 @@ TEST(SuccessionProperties, TotalsAddUpAndMergingLosesNothing)
             dead.insert(who);
         }
 
-        const CaseFileSections read = ReadFile(file);
+        const CaseFileSections read = ReadSectionsText(file);
         ASSERT_TRUE(read.Ok) << read.Error << "\n" << file;
         testing::FakeDialogs dialogs;
         const SuccessionResult r = settlement::ComputeSuccession(read, dialogs);
