@@ -343,11 +343,7 @@ void CaseStudy::run(Command&& command)
 
 void CaseStudy::copyInputs()
 {
-    InputBoxes& boxes = session_.Boxes;
-    for (int slot = 0; slot < HeirSlot::Count; ++slot)
-        if (boxes_[slot]) boxes.Text[slot] = boxes_[slot]->text().toStdString();
-    boxes.GenderIndex = genderList()->currentIndex() == 1 ? 1 : 0;
-    for (int k = 0; k < ClassTwoBoxCount; ++k) boxes.Ticked[k] = classTwo_->checkBox(k)->checkState() == Qt::Checked;
+    session_.Boxes = currentCase();
 }
 
 void CaseStudy::showView()
