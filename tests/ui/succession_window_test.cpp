@@ -46,6 +46,8 @@ using namespace qismora;
 using namespace qismora::ui;
 using qismora::testing::FakeDialogs;
 using qismora::testing::Desk;
+using qismora::testing::HeirRow;
+using qismora::testing::TypeInto;
 using qismora::testing::WhenShown;
 
 extern "C" const char* __lsan_default_suppressions()
@@ -57,20 +59,6 @@ namespace {
 
 QString screenshotFile;
 
-
-void TypeInto(QLineEdit* edit, const QString& text)
-{
-    edit->selectAll();
-    QTest::keyClick(edit, Qt::Key_Delete);
-    QTest::keyClicks(edit, text);
-}
-
-QModelIndex HeirRow(SettlementModel* model, const QString& heir)
-{
-    for (int r = 0; r < model->rowCount(); ++r)
-        if (model->index(r, 0).data(SettlementModel::HeirNameRole).toString() == heir) return model->index(r, 0);
-    return {};
-}
 
 // "name | amount" of each row of the final table.
 QStringList FinalRows(const FinalSharesPage* page)
