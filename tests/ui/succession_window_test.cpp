@@ -124,6 +124,20 @@ class SuccessionWindowTest : public QObject {
         return w->laterPages().front();
     }
 
+    // The example with Bilal's heirs entered: his mother Amina and his full
+    // brother Ahmed added from the family, one widow typed, named `widow`
+    // unless that is empty.
+    LaterCasePage* buildExampleWithHeirs(Desk& desk, const QString& widow)
+    {
+        LaterCasePage* bilal = buildExample(desk);
+        if (!bilal || !AddFromFamily(bilal, QStringLiteral("Amina (Mother)")) ||
+            !AddFromFamily(bilal, QStringLiteral("Ahmed (Full brothers)")))
+            return nullptr;
+        TypeInto(bilal->countBox(HeirSlot::Spouse), QStringLiteral("1"));
+        if (!widow.isEmpty()) TypeInto(bilal->namesBox(HeirSlot::Spouse), widow);
+        return bilal;
+    }
+
 private slots:
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
     void init()
@@ -302,11 +316,8 @@ private slots:
     {
         Desk desk;
         CaseStudy* w = desk.window();
-        LaterCasePage* bilal = buildExample(desk);
+        LaterCasePage* bilal = buildExampleWithHeirs(desk, QString());
         QVERIFY(bilal);
-        QVERIFY(AddFromFamily(bilal, QStringLiteral("Amina (Mother)")));
-        QVERIFY(AddFromFamily(bilal, QStringLiteral("Ahmed (Full brothers)")));
-        TypeInto(bilal->countBox(HeirSlot::Spouse), QStringLiteral("1"));
         QVERIFY(w->computeSuccession());
         SettlementViews* his = bilal->settlementViews();
         const QModelIndex wives = HeirRow(his->model(), QStringLiteral("Wives"));
@@ -375,12 +386,8 @@ private slots:
     {
         Desk desk;
         CaseStudy* w = desk.window();
-        LaterCasePage* bilal = buildExample(desk);
+        LaterCasePage* bilal = buildExampleWithHeirs(desk, QStringLiteral("Sara"));
         QVERIFY(bilal);
-        QVERIFY(AddFromFamily(bilal, QStringLiteral("Amina (Mother)")));
-        QVERIFY(AddFromFamily(bilal, QStringLiteral("Ahmed (Full brothers)")));
-        TypeInto(bilal->countBox(HeirSlot::Spouse), QStringLiteral("1"));
-        TypeInto(bilal->namesBox(HeirSlot::Spouse), QStringLiteral("Sara"));
         QVERIFY(w->computeSuccession());
         QCOMPARE(w->finalPage()->table()->rowCount(), 4);
         // Five wives: refused.
@@ -402,12 +409,8 @@ private slots:
     {
         Desk desk;
         CaseStudy* w = desk.window();
-        LaterCasePage* bilal = buildExample(desk);
+        LaterCasePage* bilal = buildExampleWithHeirs(desk, QStringLiteral("Sara"));
         QVERIFY(bilal);
-        QVERIFY(AddFromFamily(bilal, QStringLiteral("Amina (Mother)")));
-        QVERIFY(AddFromFamily(bilal, QStringLiteral("Ahmed (Full brothers)")));
-        TypeInto(bilal->countBox(HeirSlot::Spouse), QStringLiteral("1"));
-        TypeInto(bilal->namesBox(HeirSlot::Spouse), QStringLiteral("Sara"));
         TypeInto(bilal->estateBox(HeirSlot::GrossEstate), QStringLiteral("500"));
 
         const QString file = desk.path(QStringLiteral("yusuf.qismora"));
