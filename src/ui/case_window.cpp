@@ -343,11 +343,7 @@ void CaseStudy::run(Command&& command)
 
 void CaseStudy::copyInputs()
 {
-    InputBoxes& boxes = session_.Boxes;
-    for (int slot = 0; slot < HeirSlot::Count; ++slot)
-        if (boxes_[slot]) boxes.Text[slot] = boxes_[slot]->text().toStdString();
-    boxes.GenderIndex = genderList()->currentIndex() == 1 ? 1 : 0;
-    for (int k = 0; k < ClassTwoBoxCount; ++k) boxes.Ticked[k] = classTwo_->checkBox(k)->checkState() == Qt::Checked;
+    session_.Boxes = currentCase();
 }
 
 void CaseStudy::showView()
@@ -848,11 +844,14 @@ void CaseStudy::updateCaseState()
     // The window's own caption while no file is open; a file's name before it.
     setWindowTitle(casePath_.isEmpty() ? WindowCaption + QStringLiteral("[*]")
                                        : caseDisplayName() + QStringLiteral("[*] - ") + WindowCaption);
-    setWindowModified(isCaseModified());
+    // The form and the later cases read once, as the file would hold them.
+    const InputBoxes typed = currentCase();
+    const std::string typedText = CaseText(typed, laterCases());
+    setWindowModified(typedText != CaseText(savedCase_, savedLater_));
     // A chain shown is that of the cases typed: a change puts it away.
-    if (!chainCase_.empty() && chainCase_ != CaseText(currentCase(), laterCases())) clearSuccession();
+    if (!chainCase_.empty() && chainCase_ != typedText) clearSuccession();
     if (tabs_) {
-        const QString name = Q(currentCase().Text[HeirSlot::DeceasedName]).trimmed();
+        const QString name = Q(typed.Text[HeirSlot::DeceasedName]).trimmed();
         tabs_->setTabText(0, name.isEmpty() ? QStringLiteral("First case") : name);
     }
 }

@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "case/session.h"
+#include "settlement/exact.h"
 
 namespace qismora::ui {
 
@@ -49,42 +50,6 @@ int ClassTwoIndex(const std::string& heir)
     for (int k = 0; k < ClassTwoBoxCount; ++k)
         if (heir == kClassTwoRowNames[k]) return k;
     return -1;
-}
-
-// Amounts are "1250.00" with an optional minus; paise as a whole number.
-bool ToPaise(const std::string& amount, long long* paise)
-{
-    if (amount.empty()) return false;
-    std::size_t i = 0;
-    const bool negative = amount[0] == '-';
-    if (negative) ++i;
-    long long rupees = 0;
-    bool digits = false;
-    for (; i < amount.size() && amount[i] >= '0' && amount[i] <= '9'; ++i) {
-        if (rupees > 90'000'000'000'000'000LL / 10) return false;
-        rupees = rupees * 10 + (amount[i] - '0');
-        digits = true;
-    }
-    long long fraction = 0;
-    if (i < amount.size()) {
-        if (amount[i] != '.' || i + 3 != amount.size()) return false;
-        for (std::size_t k = i + 1; k < amount.size(); ++k) {
-            if (amount[k] < '0' || amount[k] > '9') return false;
-            fraction = fraction * 10 + (amount[k] - '0');
-        }
-    }
-    if (!digits) return false;
-    *paise = (rupees * 100 + fraction) * (negative ? -1 : 1);
-    return true;
-}
-
-std::string FromPaise(long long paise)
-{
-    const bool negative = paise < 0;
-    const unsigned long long magnitude = negative ? 0ULL - static_cast<unsigned long long>(paise) : paise;
-    std::string cents = std::to_string(magnitude % 100);
-    if (cents.size() < 2) cents.insert(0, "0");
-    return (negative ? "-" : "") + std::to_string(magnitude / 100) + "." + cents;
 }
 
 bool IsHeirRow(const QModelIndex& index) { return index.isValid() && index.internalId() == 0; }
@@ -257,12 +222,11 @@ void SettlementModel::setCaptionLanguage(CaptionLanguage language)
 
 QString SettlementModel::totalAmount() const
 {
-    long long total = 0;
-    for (const settlement::Row& row : settlement_.Rows) {
-        long long paise = 0;
-        if (ToPaise(row.Amount, &paise)) total += paise;
-    }
-    return GroupIndianAmount(FromPaise(total));
+    // The rows' amounts carry whole paise: their sum is exact.
+    mpq_class total = 0;
+    for (const settlement::Row& row : settlement_.Rows)
+        if (const std::optional<mpq_class> amount = settlement::ExactBoxValue(row.Amount)) total += *amount;
+    return GroupIndianAmount(settlement::RupeesText(settlement::RoundHalfEven(total * 100)));
 }
 
 // Top-level rows carry the id 0; a person's row carries its heir row + 1.

@@ -50,6 +50,7 @@ using namespace qismora::ui;
 using qismora::testing::FakeDialogs;
 using qismora::testing::RecordedMessage;
 using qismora::testing::Desk;
+using qismora::testing::HeirRow;
 using qismora::testing::WhenShown;
 
 Q_DECLARE_METATYPE(qismora::MessageAnswer)
@@ -109,13 +110,6 @@ QStringList TableRows(SettlementViews* views)
         rows << cells.join(QStringLiteral(" | "));
     }
     return rows;
-}
-
-QModelIndex HeirRow(SettlementModel* model, const QString& heir)
-{
-    for (int r = 0; r < model->rowCount(); ++r)
-        if (model->index(r, 0).data(SettlementModel::HeirNameRole).toString() == heir) return model->index(r, 0);
-    return {};
 }
 
 void DropOn(QWidget* target, const QString& path, bool* accepted = nullptr)

@@ -22,10 +22,12 @@
 #include "case/validation.h"
 #include "ui/case_widgets.h"
 #include "ui/case_window.h"
+#include "ui/desk.h"
 #include "ui/qt_dialogs.h"
 #include "ui/results_panel.h"
 
 using namespace qismora;
+using qismora::testing::WhenShown;
 using qismora::ui::QtDialogs;
 
 Q_DECLARE_METATYPE(qismora::MessageIcon)
@@ -33,19 +35,6 @@ Q_DECLARE_METATYPE(qismora::MessageButtons)
 Q_DECLARE_METATYPE(qismora::MessageAnswer)
 
 namespace {
-
-// Runs `act` on the modal dialog of type T as soon as it is shown.
-template <typename T>
-void WhenShown(std::function<void(T*)> act, int triesLeft = 200)
-{
-    QTimer::singleShot(10, [act, triesLeft] {
-        if (auto* dialog = qobject_cast<T*>(QApplication::activeModalWidget())) {
-            act(dialog);
-        } else if (triesLeft > 0) {
-            WhenShown<T>(act, triesLeft - 1);
-        }
-    });
-}
 
 // Answers every message box shown while it lives: `answer` sees each box
 // and clicks one of its buttons.

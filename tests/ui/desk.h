@@ -9,6 +9,8 @@
 #include <QDate>
 #include <QDateTime>
 #include <QDir>
+#include <QLineEdit>
+#include <QModelIndex>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTime>
@@ -25,6 +27,7 @@
 #include "ui/case_window.h"
 #include "ui/document_library.h"
 #include "ui/main_window.h"
+#include "ui/settlement_model.h"
 
 namespace qismora::testing {
 
@@ -41,6 +44,23 @@ void WhenShown(std::function<void(T*)> act, int triesLeft = 300)
             WhenShown<T>(act, triesLeft - 1);
         }
     });
+}
+
+// Replaces the text of a box as a user does: selects it, deletes it, types.
+inline void TypeInto(QLineEdit* edit, const QString& text)
+{
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_Delete);
+    QTest::keyClicks(edit, text);
+}
+
+// The heir row of a settlement table by its distribution name; invalid if
+// the table has none.
+inline QModelIndex HeirRow(SettlementModel* model, const QString& heir)
+{
+    for (int r = 0; r < model->rowCount(); ++r)
+        if (model->index(r, 0).data(SettlementModel::HeirNameRole).toString() == heir) return model->index(r, 0);
+    return {};
 }
 
 // The program as it runs: the main window over temporary folders, its case
@@ -73,13 +93,7 @@ struct Desk {
 
     CaseStudy* window() const { return main->CaseWindow(); }
     QString path(const QString& name) const { return dir.filePath(name); }
-    void type(int slot, const QString& text)
-    {
-        CaseBox* box = window()->box(slot);
-        box->selectAll();
-        QTest::keyClick(box, Qt::Key_Delete);
-        QTest::keyClicks(box, text);
-    }
+    void type(int slot, const QString& text) { TypeInto(window()->box(slot), text); }
     QString text(int slot) const { return window()->box(slot)->text(); }
     void trigger(const char* name)
     {

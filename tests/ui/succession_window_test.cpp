@@ -46,6 +46,8 @@ using namespace qismora;
 using namespace qismora::ui;
 using qismora::testing::FakeDialogs;
 using qismora::testing::Desk;
+using qismora::testing::HeirRow;
+using qismora::testing::TypeInto;
 using qismora::testing::WhenShown;
 
 extern "C" const char* __lsan_default_suppressions()
@@ -57,20 +59,6 @@ namespace {
 
 QString screenshotFile;
 
-
-void TypeInto(QLineEdit* edit, const QString& text)
-{
-    edit->selectAll();
-    QTest::keyClick(edit, Qt::Key_Delete);
-    QTest::keyClicks(edit, text);
-}
-
-QModelIndex HeirRow(SettlementModel* model, const QString& heir)
-{
-    for (int r = 0; r < model->rowCount(); ++r)
-        if (model->index(r, 0).data(SettlementModel::HeirNameRole).toString() == heir) return model->index(r, 0);
-    return {};
-}
 
 // "name | amount" of each row of the final table.
 QStringList FinalRows(const FinalSharesPage* page)
@@ -134,6 +122,20 @@ class SuccessionWindowTest : public QObject {
         QCoreApplication::processEvents();
         if (!asked || w->laterPages().size() != 1) return nullptr;
         return w->laterPages().front();
+    }
+
+    // The example with Bilal's heirs entered: his mother Amina and his full
+    // brother Ahmed added from the family, one widow typed, named `widow`
+    // unless that is empty.
+    LaterCasePage* buildExampleWithHeirs(Desk& desk, const QString& widow)
+    {
+        LaterCasePage* bilal = buildExample(desk);
+        if (!bilal || !AddFromFamily(bilal, QStringLiteral("Amina (Mother)")) ||
+            !AddFromFamily(bilal, QStringLiteral("Ahmed (Full brothers)")))
+            return nullptr;
+        TypeInto(bilal->countBox(HeirSlot::Spouse), QStringLiteral("1"));
+        if (!widow.isEmpty()) TypeInto(bilal->namesBox(HeirSlot::Spouse), widow);
+        return bilal;
     }
 
 private slots:
@@ -314,11 +316,8 @@ private slots:
     {
         Desk desk;
         CaseStudy* w = desk.window();
-        LaterCasePage* bilal = buildExample(desk);
+        LaterCasePage* bilal = buildExampleWithHeirs(desk, QString());
         QVERIFY(bilal);
-        QVERIFY(AddFromFamily(bilal, QStringLiteral("Amina (Mother)")));
-        QVERIFY(AddFromFamily(bilal, QStringLiteral("Ahmed (Full brothers)")));
-        TypeInto(bilal->countBox(HeirSlot::Spouse), QStringLiteral("1"));
         QVERIFY(w->computeSuccession());
         SettlementViews* his = bilal->settlementViews();
         const QModelIndex wives = HeirRow(his->model(), QStringLiteral("Wives"));
@@ -387,12 +386,8 @@ private slots:
     {
         Desk desk;
         CaseStudy* w = desk.window();
-        LaterCasePage* bilal = buildExample(desk);
+        LaterCasePage* bilal = buildExampleWithHeirs(desk, QStringLiteral("Sara"));
         QVERIFY(bilal);
-        QVERIFY(AddFromFamily(bilal, QStringLiteral("Amina (Mother)")));
-        QVERIFY(AddFromFamily(bilal, QStringLiteral("Ahmed (Full brothers)")));
-        TypeInto(bilal->countBox(HeirSlot::Spouse), QStringLiteral("1"));
-        TypeInto(bilal->namesBox(HeirSlot::Spouse), QStringLiteral("Sara"));
         QVERIFY(w->computeSuccession());
         QCOMPARE(w->finalPage()->table()->rowCount(), 4);
         // Five wives: refused.
@@ -414,12 +409,8 @@ private slots:
     {
         Desk desk;
         CaseStudy* w = desk.window();
-        LaterCasePage* bilal = buildExample(desk);
+        LaterCasePage* bilal = buildExampleWithHeirs(desk, QStringLiteral("Sara"));
         QVERIFY(bilal);
-        QVERIFY(AddFromFamily(bilal, QStringLiteral("Amina (Mother)")));
-        QVERIFY(AddFromFamily(bilal, QStringLiteral("Ahmed (Full brothers)")));
-        TypeInto(bilal->countBox(HeirSlot::Spouse), QStringLiteral("1"));
-        TypeInto(bilal->namesBox(HeirSlot::Spouse), QStringLiteral("Sara"));
         TypeInto(bilal->estateBox(HeirSlot::GrossEstate), QStringLiteral("500"));
 
         const QString file = desk.path(QStringLiteral("yusuf.qismora"));
