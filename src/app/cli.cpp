@@ -240,7 +240,7 @@ CommandLine ParseCommandLine(int argc, const char* const* argv)
     switch (command.Chosen) {
     case Mode::Desktop:
         if (willsOption->count() > 0) {
-            PrintError("qismora: give either --report CASE.ini or --json CASE.ini (see --help)");
+            PrintError("qismora: give one of --report, --json, --table or --pdf with the case file, or --batch (see --help)");
             return done(1);
         }
         if (!needs(paths.empty() ? 0 : 1, "")) return done(1);
@@ -255,7 +255,7 @@ CommandLine ParseCommandLine(int argc, const char* const* argv)
         command.OutputPath = paths[1];
         return command;
     default:
-        if (!needs(1, "give either --report CASE.ini or --json CASE.ini")) return done(1);
+        if (!needs(1, "give one of --report, --json, --table or --pdf with the case file, or --batch")) return done(1);
         command.CasePath = paths[0];
         return command;
     }

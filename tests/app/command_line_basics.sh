@@ -19,7 +19,7 @@ expect "spouse of the wrong gender" 1 "line 2: the key 'Husband'" --json "$work/
 
 expect "missing file" 1 "nowhere.ini: cannot be opened" --json "$work/nowhere.ini"
 expect "bad wills answer" 1 "--wills takes limit or accept" --json "$work/empty.ini" --wills=maybe
-expect "no mode" 1 "give either --report" --wills=accept
+expect "no mode" 1 "give one of --report, --json, --table or --pdf with the case file" --wills=accept
 
 printf 'Wills = 6201\n' >"$work/wills.ini"
 expect "wills limited" 0 "(answered No)" --json "$work/wills.ini"

@@ -24,7 +24,7 @@ expect "unknown option" 1 "--jsn" --jsn "$case"
 expect "mistyped option" 1 "--repot" --repot "$case"
 expect "stray argument" 1 "unexpected argument 'extra'" --json "$case" extra
 expect "two modes" 1 "give one of --report, --json, --table, --pdf or --batch" --json "$case" --report "$case"
-expect "case file missing" 1 "give either --report" --json --wills=accept
+expect "case file missing" 1 "give one of --report, --json, --table or --pdf with the case file" --json --wills=accept
 "${nodisplay[@]}" "$exe" --jsn "$case" >/dev/null 2>"$work/err"; status=$?
 [ "$status" -eq 1 ] || fail "unknown option without a display: exit status $status"
 for args in "" "$case" "$work/a.qismora"; do
