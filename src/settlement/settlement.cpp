@@ -532,6 +532,12 @@ std::string PersonCaption(const std::string& heir, int index, int count)
     return Caption(FindKind(heir), heir, index, count);
 }
 
+int HeirSlotOfRow(std::string_view heir)
+{
+    const Kind* kind = FindKind(heir);
+    return kind ? kind->Slot : -1;
+}
+
 std::string GroupIndian(const std::string& amount)
 {
     std::size_t start = 0;

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace qismora {
@@ -58,6 +59,11 @@ enum class DecisionSource { Automatic, Nominal };
 // session (through, or stopped by a failure). Shares never depend on the
 // size of the estate.
 Settlement ComputeSettlement(const CaseSession& s, DecisionSource source = DecisionSource::Automatic);
+
+// The input box of a row's heir kind ("Sons" -> the sons' box), or -1 for
+// rows without a box of their own (the true grandmothers of five boxes, the
+// class-II residuary, distant kindred, what stays undistributed).
+int HeirSlotOfRow(std::string_view heir);
 
 // "437500.00" -> "4,37,500.00": Indian digit grouping (the last three digits,
 // then pairs), the sign and the decimals kept.

@@ -8,35 +8,11 @@
 
 #include "case/session.h"
 #include "settlement/exact.h"
+#include "settlement/settlement.h"
 
 namespace qismora::ui {
 
 namespace {
-
-struct NamedSlot {
-    const char* Heir;
-    int Slot;
-};
-
-// The settlement's row names of the heirs who have a box of their own.
-constexpr NamedSlot kRowSlots[] = {
-    {"Sons", HeirSlot::Sons},
-    {"Daughters", HeirSlot::Daughters},
-    {"GrandSons", HeirSlot::GrandSons},
-    {"GrandDaughters", HeirSlot::GrandDaughters},
-    {"GreatGrandSons", HeirSlot::GreatGrandSons},
-    {"GreatGrandDaughters", HeirSlot::GreatGrandDaughters},
-    {"Father", HeirSlot::Father},
-    {"GrandFather", HeirSlot::GrandFather},
-    {"GreatGrandFather", HeirSlot::GreatGrandFather},
-    {"Mother", HeirSlot::Mother},
-    {"FullBrothers", HeirSlot::FullBrothers},
-    {"FullSisters", HeirSlot::FullSisters},
-    {"ConsanguineSisters", HeirSlot::ConsanguineSisters},
-    {"ConsanguineBrothers", HeirSlot::ConsanguineBrothers},
-    {"UterineSisters", HeirSlot::UterineSisters},
-    {"UterineBrothers", HeirSlot::UterineBrothers},
-};
 
 // The residue's class-II takers as the distribution names them, in the
 // order of the class-II boxes of the case window.
@@ -63,10 +39,9 @@ HeirCaption CaptionOfRow(const std::string& heir)
         return {QString::fromStdString(SlotCaption(HeirSlot::Spouse, gender)), UrduSpouseCaption(gender),
                 ArabicSpouseCaption(gender), HeirSlot::Spouse};
     }
-    for (const NamedSlot& named : kRowSlots)
-        if (heir == named.Heir)
-            return {QString::fromStdString(SlotCaption(named.Slot, DeceasedGender::Male)),
-                    UrduHeirCaption(named.Slot), ArabicHeirCaption(named.Slot), named.Slot};
+    if (const int slot = settlement::HeirSlotOfRow(heir); slot >= 0)
+        return {QString::fromStdString(SlotCaption(slot, DeceasedGender::Male)), UrduHeirCaption(slot),
+                ArabicHeirCaption(slot), slot};
     // The five grandmother boxes share one row: the true grandmothers, al-jaddat al-sahihat.
     if (heir == "TrueGrandmothers")
         return {QStringLiteral("True Grandmothers"), QString::fromUtf8("جدات صحیحہ"),
