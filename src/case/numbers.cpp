@@ -1,6 +1,5 @@
 #include "case/numbers.h"
 
-#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -26,31 +25,6 @@ const char* DescriptionOf(FailureNumber number)
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-// Length of the plain number at the start of text (after the caller skipped
-// blanks): sign, digits, point, digits, exponent. Zero when there is none.
-std::size_t PlainNumberLength(std::string_view text)
-{
-    std::size_t i = 0;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
-    std::size_t digits = 0;
-    while (i < text.size() && IsDigit(text[i])) { ++i; ++digits; }
-    if (i < text.size() && text[i] == '.') {
-        std::size_t j = i + 1;
-        std::size_t fraction = 0;
-        while (j < text.size() && IsDigit(text[j])) { ++j; ++fraction; }
-        if (digits + fraction > 0) { i = j; digits += fraction; }
-    }
-    if (digits == 0) return 0;
-    if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
-        std::size_t j = i + 1;
-        if (j < text.size() && (text[j] == '+' || text[j] == '-')) ++j;
-        std::size_t exponent = 0;
-        while (j < text.size() && IsDigit(text[j])) { ++j; ++exponent; }
-        if (exponent > 0) i = j;
-    }
-    return i;
-}
-
 }  // namespace
 
 RuntimeFailure::RuntimeFailure(FailureNumber number)
@@ -59,56 +33,6 @@ RuntimeFailure::RuntimeFailure(FailureNumber number)
 }
 
 void RaiseFailure(FailureNumber number) { throw RuntimeFailure(number); }
-
-bool IsNumericText(std::string_view text)
-{
-    std::size_t i = 0;
-    const std::size_t n = text.size();
-    while (i < n && IsBlank(text[i])) ++i;
-    if (i < n && (text[i] == '+' || text[i] == '-')) ++i;
-    std::size_t digits = 0;
-    // Integer part: digits, with commas allowed between digits as grouping.
-    while (i < n && (IsDigit(text[i]) || (text[i] == ',' && digits > 0))) {
-        if (text[i] == ',' && (i + 1 >= n || !IsDigit(text[i + 1]))) return false;
-        if (IsDigit(text[i])) ++digits;
-        ++i;
-    }
-    if (i < n && text[i] == '.') {
-        ++i;
-        while (i < n && IsDigit(text[i])) { ++i; ++digits; }
-    }
-    if (digits == 0) return false;
-    if (i < n && (text[i] == 'e' || text[i] == 'E')) {
-        ++i;
-        if (i < n && (text[i] == '+' || text[i] == '-')) ++i;
-        std::size_t exponent = 0;
-        while (i < n && IsDigit(text[i])) { ++i; ++exponent; }
-        if (exponent == 0) return false;
-    }
-    while (i < n && IsBlank(text[i])) ++i;
-    return i == n;
-}
-
-double ReadValue(std::string_view text)
-{
-    std::size_t i = 0;
-    while (i < text.size() && IsBlank(text[i])) ++i;
-    const std::string_view rest = text.substr(i);
-    const std::size_t length = PlainNumberLength(rest);
-    if (length == 0) return 0.0;
-    const std::string number(rest.substr(0, length));
-    errno = 0;
-    const double value = std::strtod(number.c_str(), nullptr);
-    if (!std::isfinite(value) || (errno == ERANGE && std::fabs(value) > 1.0))
-        RaiseFailure(FailureNumber::Overflow);
-    return value;
-}
-
-std::optional<double> BoxValue(std::string_view text)
-{
-    if (!IsNumericText(text)) return std::nullopt;
-    return ReadValue(text);
-}
 
 namespace {
 

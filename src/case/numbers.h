@@ -38,21 +38,6 @@ private:
 
 [[noreturn]] void RaiseFailure(FailureNumber number);
 
-// True when a box text counts as a number: optional blanks, an optional
-// sign, digits (digit grouping with commas allowed), an optional decimal
-// point with digits, an optional exponent, optional blanks. Empty texts,
-// letters, a lone sign and digits of other scripts do not count.
-bool IsNumericText(std::string_view text);
-
-// The value of a numeric text, read from the left (leading blanks skipped)
-// up to the first character that cannot continue a plain number, so
-// "1,000" reads as 1. A value too large for a double is an overflow.
-// A text without any leading number reads as 0.
-double ReadValue(std::string_view text);
-
-// The numeric value of a box text, or nothing when it is not numeric.
-std::optional<double> BoxValue(std::string_view text);
-
 // The reader of the estate and heir boxes, shared by the window and the
 // command line. It takes numbers as people write them:
 //

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <random>
@@ -89,8 +90,8 @@ void SyncFolder(const std::filesystem::path& folder)
 
 bool BoxAboveZero(const std::string& text)
 {
-    const std::optional<double> value = BoxValue(text);
-    return value && *value > 0.0;
+    const std::optional<double> value = ReadAmountText(text);
+    return value && std::isfinite(*value) && *value > 0.0;
 }
 
 AtomicTextFile::AtomicTextFile(const std::filesystem::path& target, Durability durability,

@@ -9,8 +9,9 @@
 
 namespace qismora {
 
-// True when a box text is a number greater than 0. A number too large to
-// read raises the overflow failure.
+// True when a box text is a number greater than 0, read as the case's
+// boxes are read (digits of other scripts too). A number too large to read
+// is not.
 bool BoxAboveZero(const std::string& text);
 
 // A text file replaced as a whole: the text goes to a new temporary file in

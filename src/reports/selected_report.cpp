@@ -162,13 +162,8 @@ void BuildReportHeader(CaseSession& s)
     header += std::string(CRLF) + "SHARE CLAIMANTS:" + CRLF;
 
     std::string claimants;
-    for (int slot : kClaimantSlots) {
-        try {
-            if (BoxAboveZero(s.Boxes.Text[slot])) claimants += InputLine(s, slot);
-        } catch (const RuntimeFailure&) {
-            // A text too large to read: the line is left out.
-        }
-    }
+    for (int slot : kClaimantSlots)
+        if (BoxAboveZero(s.Boxes.Text[slot])) claimants += InputLine(s, slot);
     header += claimants.empty() ? "- NO SELECTION IS FOUND" : claimants;
     header += std::string(CRLF) + CRLF + "DISTRIBUTION FOLLOWS LIKE THIS:";
     if (claimants.empty()) header += std::string(CRLF) + CRLF + "- NO SHARER FOR DISTRIBUTION";

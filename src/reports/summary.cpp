@@ -66,14 +66,7 @@ std::string AmountLine(const CaseSession& s, int row)
 
 // A row is listed only when its box holds a number above 0; a box that
 // cannot be read leaves its line out.
-bool Listed(const CaseSession& s, int row)
-{
-    try {
-        return BoxAboveZero(s.Boxes.Text[row]);
-    } catch (const RuntimeFailure&) {
-        return false;
-    }
-}
+bool Listed(const CaseSession& s, int row) { return BoxAboveZero(s.Boxes.Text[row]); }
 
 std::string DoctrineNote(AulRaddState state)
 {

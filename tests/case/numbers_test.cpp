@@ -10,48 +10,6 @@
 namespace qismora {
 namespace {
 
-struct NumericCase {
-    std::string text;
-    bool numeric;
-    double value;  // read from the left, when numeric
-};
-
-TEST(BoxNumbers, WhatCountsAsANumberAndItsValue)
-{
-    const NumericCase cases[] = {
-        {"", false, 0},
-        {"abc", false, 0},
-        {"-", false, 0},
-        {"+", false, 0},
-        {".", false, 0},
-        {"12abc", false, 0},
-        {"\xD9\xA3", false, 0},  // ARABIC-INDIC DIGIT THREE
-        {"\xDB\xB5", false, 0},  // EXTENDED ARABIC-INDIC DIGIT FIVE
-        {"1,,0", false, 0},
-        {"1e", false, 0},
-        {"0", true, 0},
-        {"-0", true, 0},
-        {"18600", true, 18600},
-        {" 2.5 ", true, 2.5},
-        {"3.5", true, 3.5},
-        {"-100", true, -100},
-        {"+7", true, 7},
-        {".5", true, 0.5},
-        {"1e3", true, 1000},
-        {"1,000", true, 1},  // grouped: counts as a number, read up to the separator
-        {"12,345.5", true, 12},
-    };
-    for (const NumericCase& c : cases) {
-        SCOPED_TRACE("text: '" + c.text + "'");
-        EXPECT_EQ(IsNumericText(c.text), c.numeric);
-        const auto value = BoxValue(c.text);
-        EXPECT_EQ(value.has_value(), c.numeric);
-        if (value) {
-            EXPECT_DOUBLE_EQ(*value, c.value);
-        }
-    }
-}
-
 // The reader both front ends share: amounts and counts as people write them.
 TEST(TypedNumbers, AmountsAndCountsAsPeopleWriteThem)
 {
@@ -90,22 +48,6 @@ TEST(TypedNumbers, AmountsAndCountsAsPeopleWriteThem)
         SCOPED_TRACE("text: '" + c.text.substr(0, 20) + "'");
         EXPECT_EQ(ReadAmountText(c.text), c.amount);
         EXPECT_EQ(ReadCountText(c.text), c.count);
-    }
-}
-
-TEST(BoxNumbers, ValuesTooLargeForADoubleAreAnOverflow)
-{
-    const std::string thousandDigits(1000, '9');
-    for (const std::string& text : {std::string("1e400"), std::string("-1e400"), thousandDigits}) {
-        SCOPED_TRACE(text.substr(0, 20));
-        EXPECT_TRUE(IsNumericText(text));
-        try {
-            ReadValue(text);
-            ADD_FAILURE() << "no failure raised";
-        } catch (const RuntimeFailure& failure) {
-            EXPECT_EQ(failure.Number(), 6);
-            EXPECT_EQ(failure.Description(), "Overflow");
-        }
     }
 }
 

@@ -63,6 +63,16 @@ INSTANTIATE_TEST_SUITE_P(
                    "DISTRIBUTION OF PROPERTY LEFT BY DECEASED ZOË BIBI-2" + CRLF + CRLF + Inputs("0") + CRLF +
                        "SHARE CLAIMANTS:" + CRLF + "Husband = 1" + CRLF + "Sisters (Full) =  3" + CRLF +
                        "Consanguine Sister = 2.5" + CRLF + CRLF + CRLF + "DISTRIBUTION FOLLOWS LIKE THIS:"},
+        // Counts in Arabic-Indic or Devanagari digits are claimants, as
+        // the boxes' reader takes them.
+        HeaderCase{"ClaimantsInOtherDigits",
+                   [](SessionFixture& f) {
+                       f.Type(1, "\xD9\xA2");       // ARABIC-INDIC DIGIT TWO
+                       f.Type(23, "\xE0\xA5\xA9");  // DEVANAGARI DIGIT THREE
+                   },
+                   "DISTRIBUTION OF PROPERTY LEFT BY DECEASED DEZADUZE" + CRLF + CRLF + Inputs("0") + CRLF +
+                       "SHARE CLAIMANTS:" + CRLF + "Wives = \xD9\xA2" + CRLF + "Sisters (Full) = \xE0\xA5\xA9" +
+                       CRLF + CRLF + CRLF + "DISTRIBUTION FOLLOWS LIKE THIS:"},
         HeaderCase{"WivesCaptionForAMaleDeceased", [](SessionFixture& f) { f.Type(1, "2"); },
                    "DISTRIBUTION OF PROPERTY LEFT BY DECEASED DEZADUZE" + CRLF + CRLF + Inputs("0") + CRLF +
                        "SHARE CLAIMANTS:" + CRLF + "Wives = 2" + CRLF + CRLF + CRLF + "DISTRIBUTION FOLLOWS LIKE THIS:"}),
