@@ -44,6 +44,7 @@
 #include "ui/results_panel.h"
 #include "ui/settlement_model.h"
 #include "ui/settlement_view.h"
+#include "ui/leak_suppressions.h"
 
 using namespace qismora;
 using namespace qismora::ui;
@@ -57,11 +58,6 @@ Q_DECLARE_METATYPE(qismora::MessageAnswer)
 
 using TypedBoxes = QList<QPair<int, QString>>;
 using TypedNames = QList<QPair<int, QStringList>>;
-
-extern "C" const char* __lsan_default_suppressions()
-{
-    return "leak:QScroller::grabGesture\nleak:libQt6Pdf\n";
-}
 
 namespace {
 

@@ -20,17 +20,11 @@
 #include "ui/document_viewer.h"
 #include "ui/main_window.h"
 #include "ui/session_log.h"
+#include "ui/leak_suppressions.h"
 
 using namespace qismora;
 using namespace qismora::ui;
 using qismora::testing::FakeDialogs;
-
-// Under the leak checker: the page view's touch scrolling and the PDF
-// library keep a few objects of their own until the process ends.
-extern "C" const char* __lsan_default_suppressions()
-{
-    return "leak:QScroller::grabGesture\nleak:libQt6Pdf\n";
-}
 
 namespace {
 

@@ -41,6 +41,7 @@
 #include "ui/settlement_model.h"
 #include "ui/settlement_view.h"
 #include "ui/succession_page.h"
+#include "ui/leak_suppressions.h"
 
 using namespace qismora;
 using namespace qismora::ui;
@@ -49,11 +50,6 @@ using qismora::testing::Desk;
 using qismora::testing::HeirRow;
 using qismora::testing::TypeInto;
 using qismora::testing::WhenShown;
-
-extern "C" const char* __lsan_default_suppressions()
-{
-    return "leak:QScroller::grabGesture\nleak:libQt6Pdf\n";
-}
 
 namespace {
 
