@@ -293,7 +293,7 @@ std::optional<std::string> SplitLines(std::istream& in, bool sections, std::vect
         const std::string line = Trim(rawLine);
         if (line.empty() || line[0] == '#') continue;
         if (sections && line[0] == '[') {
-            if (line.back() != ']' || line.size() < 2) {
+            if (line.back() != ']') {  // "[" alone ends in '[' too
                 syntaxError = Fail(number, "a section starts with a line '[Name]', found '" + line + "'");
                 break;
             }
